@@ -139,7 +139,8 @@ std::string FormatHexText(std::int32_t value, int minDigits)
         all[2 * i] = kHexPairs[2 * byte];
         all[2 * i + 1] = kHexPairs[2 * byte + 1];
     }
-    const auto digits = static_cast<std::size_t>(std::max(1, (std::bit_width(bits) + 3) / 4));
+    const auto digits =
+        static_cast<std::size_t>(std::max(1, (static_cast<int>(std::bit_width(bits)) + 3) / 4));
     const auto width = std::max(digits, static_cast<std::size_t>(std::max(minDigits, 0)));
     std::string text(width, '0');
     std::memcpy(text.data() + (width - digits), all.data() + (all.size() - digits), digits);
