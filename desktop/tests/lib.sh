@@ -1,0 +1,156 @@
+# Shared by the real-display tests: a private X server and window manager per
+# test, bounded waits, and clean-up of everything the test started.
+# shellcheck shell=bash
+
+set -euo pipefail
+
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/zelvano-desktop.XXXXXX")
+export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/.config" XDG_CACHE_HOME="$WORK/home/.cache"
+export XDG_RUNTIME_DIR="$WORK/runtime"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+# A desktop session's variables would steer Qt away from our own display.
+unset WAYLAND_DISPLAY XDG_SESSION_TYPE QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME DBUS_SESSION_BUS_ADDRESS
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+
+PIDS=()
+
+cleanup()
+{
+    local pid
+    for ((i = ${#PIDS[@]} - 1; i >= 0; i--)); do
+        pid=${PIDS[i]}
+        kill "$pid" 2>/dev/null || true
+    done
+    for pid in "${PIDS[@]}"; do
+        # A process that ignores SIGTERM gets a second and then SIGKILL.
+        for _ in $(seq 10); do
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -9 "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail()
+{
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# wait_until SECONDS COMMAND...: runs COMMAND every 50 ms until it succeeds;
+# fails once SECONDS have passed.
+wait_until()
+{
+    local seconds=$1
+    shift
+    local deadline=$((SECONDS + seconds))
+    until "$@" >/dev/null 2>&1; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.05
+    done
+}
+
+# start_display [WIDTHxHEIGHT]: starts Xvfb on a free display number, which the
+# server picks itself, and exports DISPLAY.
+start_display()
+{
+    local size=${1:-1280x1024}
+    local number_file="$WORK/display"
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$number_file" \
+        >"$WORK/xvfb.log" 2>&1 &
+    PIDS+=($!)
+    wait_until 10 test -s "$number_file" || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
+    export DISPLAY=":$(cat "$number_file")"
+    wait_until 10 xprop -root _XKB_RULES_NAMES || fail "display $DISPLAY does not answer"
+}
+
+# start_wm: starts openbox with its stock configuration and waits until it
+# manages the screen.
+start_wm()
+{
+    openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
+    PIDS+=($!)
+    wait_until 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+        fail "openbox did not start: $(cat "$WORK/openbox.log")"
+}
+
+# start_app PROGRAM ARGS...: starts the program in the background; its pid
+# goes to APP_PID, its output to $WORK/app.log.
+start_app()
+{
+    "$@" >"$WORK/app.log" 2>&1 &
+    APP_PID=$!
+    PIDS+=("$APP_PID")
+}
+
+# find_window SECONDS PID NAME-REGEX: prints the id of the first window of the
+# process whose name matches, mapped or not.
+find_window()
+{
+    local seconds=$1 pid=$2 name=$3
+    local deadline=$((SECONDS + seconds)) id
+    while :; do
+        id=$(xdotool search --all --pid "$pid" --name "$name" 2>/dev/null | head -n 1 || true)
+        [ -n "$id" ] && echo "$id" && return 0
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.05
+    done
+}
+
+# map_state WINDOW: prints IsViewable, IsUnMapped or IsUnviewable.
+map_state()
+{
+    xwininfo -id "$1" | sed -n 's/^ *Map State: *//p'
+}
+
+# frame_geometry WINDOW: prints "LEFT TOP WIDTH HEIGHT" of the window's frame,
+# from its client area and the frame extents that the window manager reports.
+frame_geometry()
+{
+    local info extents left right top bottom x y w h
+    info=$(xwininfo -id "$1")
+    x=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
+    y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
+    w=$(sed -n 's/^ *Width: *//p' <<<"$info")
+    h=$(sed -n 's/^ *Height: *//p' <<<"$info")
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr -d ' ')
+    [ -n "$extents" ] || extents=0,0,0,0
+    IFS=, read -r left right top bottom <<<"$extents"
+    echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
+}
+
+# net_wm_state WINDOW: prints the window's _NET_WM_STATE atoms, one a line.
+net_wm_state()
+{
+    xprop -id "$1" _NET_WM_STATE | sed -n 's/.* = //p' | tr -d ' ' | tr , '\n'
+}
+
+# wait_exit SECONDS PID: waits for the process to end and sets EXIT_CODE;
+# fails if it is still running after SECONDS.
+wait_exit()
+{
+    local seconds=$1 pid=$2
+    wait_until "$seconds" sh -c "! kill -0 $pid" || return 1
+    EXIT_CODE=0
+    wait "$pid" || EXIT_CODE=$?
+}
+
+# client_click WINDOW X Y: clicks at a point of the window's client area.
+client_click()
+{
+    xdotool mousemove --window "$1" "$2" "$3" click 1
+}
+
+# field_text WINDOW X Y: prints the text of the field at that client point,
+# read the way a user would copy it: click, select all, copy.
+field_text()
+{
+    client_click "$1" "$2" "$3"
+    xdotool key ctrl+a ctrl+c
+    sleep 0.2
+    timeout 5 xclip -o -selection clipboard
+}
