@@ -1,0 +1,90 @@
+#include "platform/TApplication.h"
+
+#include <exception>
+
+#include <QFileInfo>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+
+#include "platform/ErrorBox.h"
+#include "platform/Exception.h"
+
+namespace zelvano {
+
+TApplication* Application = nullptr;
+
+TApplication::TApplication(int& argc, char** argv)
+    : QApplication(argc, argv)
+    , title_(TitleFromFileName(applicationFilePath()))
+{
+    // The program speaks German whatever the desktop's language, so Qt's own
+    // texts (context menus, box buttons) must too.
+    if (qtTranslator_.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        installTranslator(&qtTranslator_);
+    }
+    setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+    Application = this;
+}
+
+TApplication::~TApplication()
+{
+    forms_.clear();
+    Application = nullptr;
+}
+
+void TApplication::Run()
+{
+    ShowMainForm();
+    // Qt ends the loop when the last window closes, and the main form is the
+    // only one that can be open by then: the error box is modal.
+    exec();
+}
+
+QString TApplication::TitleFromFileName(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    const QString stem = name.left(name.indexOf(QLatin1Char('.')));
+    return stem.left(1) + stem.mid(1).toLower();
+}
+
+void TApplication::Dispatch(const std::function<void()>& handler) noexcept
+{
+    try {
+        handler();
+    } catch (const Exception& error) {
+        ShowException(QString::fromStdString(error.Message()));
+    } catch (const std::exception& error) {
+        ShowException(QString::fromUtf8(error.what()));
+    } catch (...) {
+        ShowException(QStringLiteral("Unbekannter Fehler"));
+    }
+}
+
+// The one place where the main form is first shown.
+void TApplication::ShowMainForm()
+{
+    if (TForm* form = MainForm()) {
+        form->show();
+    }
+}
+
+void TApplication::ShowException(const QString& message)
+{
+    // A press that started a grab or a popup must not stay half-done behind
+    // the modal box.
+    if (QWidget* grabber = QWidget::mouseGrabber()) {
+        grabber->releaseMouse();
+    }
+    if (QWidget* popup = activePopupWidget()) {
+        popup->close();
+    }
+    QString text = message;
+    if (!text.isEmpty() && text.back().unicode() > u'.') {
+        text += QLatin1Char('.');
+    }
+    ErrorBox::Show(Title(), text);
+}
+
+} // namespace zelvano

@@ -1,0 +1,100 @@
+#include "platform/TForm.h"
+
+#include <QEvent>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <QWindow>
+
+namespace zelvano {
+
+TForm::TForm(QWidget* parent)
+    : QWidget(parent)
+{
+    setBackgroundRole(QPalette::Button);
+}
+
+void TForm::setOuterGeometry(const QRect& outer)
+{
+    outer_ = outer;
+    // A top-level window's position is that of its frame.
+    move(outer.topLeft());
+    FitOuterSize();
+}
+
+void TForm::setFontPixelSize(int pixels)
+{
+    QFont changed = font();
+    changed.setPixelSize(pixels);
+    setFont(changed);
+}
+
+bool TForm::event(QEvent* event)
+{
+    // Polish comes once, after the layout has created every control and
+    // before the window is first shown.
+    if (event->type() == QEvent::Polish && scrollArea_ == nullptr) {
+        PutControlsInScrollArea();
+    }
+    return QWidget::event(event);
+}
+
+void TForm::moveEvent(QMoveEvent* event)
+{
+    // The frame's size is only known once the window manager has framed the
+    // window, which shows as a move of the client area.
+    FitOuterSize();
+    QWidget::moveEvent(event);
+}
+
+void TForm::PutControlsInScrollArea()
+{
+    const QList<QWidget*> controls = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    // Re-parenting keeps each control's place but not the order in which
+    // Tab visits them, so that is noted first and restored after.
+    QList<QWidget*> tabOrder;
+    for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
+        if (w->parentWidget() == this && (w->focusPolicy() & Qt::TabFocus) != 0) {
+            tabOrder.append(w);
+        }
+    }
+
+    auto* client = new QWidget;
+    QRect extent;
+    for (QWidget* control : controls) {
+        control->setParent(client);
+        control->ensurePolished();
+        extent |= control->geometry();
+    }
+    client->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
+    for (qsizetype i = 1; i < tabOrder.size(); ++i) {
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    }
+
+    scrollArea_ = new QScrollArea(this);
+    scrollArea_->setFrameShape(QFrame::NoFrame);
+    scrollArea_->setFocusPolicy(Qt::NoFocus);
+    scrollArea_->setWidgetResizable(true);
+    scrollArea_->setWidget(client);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(QMargins());
+    layout->addWidget(scrollArea_);
+}
+
+void TForm::FitOuterSize()
+{
+    if (!outer_.isValid() || windowState() != Qt::WindowNoState) {
+        return;
+    }
+    // Once the user has resized the window, it keeps the size they chose.
+    if (fittedSize_.isValid() && size() != fittedSize_) {
+        return;
+    }
+    const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    const QSize client = outer_.size().shrunkBy(frame);
+    if (client != size()) {
+        resize(client);
+    }
+    fittedSize_ = client;
+}
+
+} // namespace zelvano

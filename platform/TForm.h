@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QMargins>
+#include <QRect>
+#include <QSize>
+#include <QWidget>
+
+class QScrollArea;
+
+namespace zelvano {
+
+// A top-level window laid out by absolute positions, as its stored layout
+// gives them. Its controls keep their places however the window is sized;
+// where the window is smaller than they need, scroll bars appear.
+class TForm : public QWidget {
+    Q_OBJECT
+    // Position and size of the window with its frame and title bar.
+    Q_PROPERTY(QRect outerGeometry READ outerGeometry WRITE setOuterGeometry)
+    // Character height of the window's font in pixels, for all its controls.
+    Q_PROPERTY(int fontPixelSize READ fontPixelSize WRITE setFontPixelSize)
+
+public:
+    // Creates a hidden window painted in the button-face colour.
+    explicit TForm(QWidget* parent = nullptr);
+
+    // Returns the frame-inclusive geometry last set, or an invalid rect.
+    [[nodiscard]] QRect outerGeometry() const { return outer_; }
+
+    // Places the window's frame at outer's position and sizes the client
+    // area so that frame and client together take outer's size, as soon as
+    // the window manager tells the frame's size.
+    void setOuterGeometry(const QRect& outer);
+
+    // Returns the font's pixel size, or -1 where it is given in points.
+    [[nodiscard]] int fontPixelSize() const { return font().pixelSize(); }
+
+    // Takes a pixel size greater than 0 for the window's font.
+    void setFontPixelSize(int pixels);
+
+protected:
+    bool event(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    void PutControlsInScrollArea();
+    void FitOuterSize();
+
+    QRect outer_;
+    QSize fittedSize_;
+    QScrollArea* scrollArea_ = nullptr;
+};
+
+} // namespace zelvano

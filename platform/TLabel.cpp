@@ -1,0 +1,23 @@
+#include "platform/TLabel.h"
+
+#include <QEvent>
+
+namespace zelvano {
+
+TLabel::TLabel(QWidget* parent)
+    : QLabel(parent)
+{
+}
+
+bool TLabel::event(QEvent* event)
+{
+    const bool result = QLabel::event(event);
+    // The stored layout's width is that of the design font; the real one
+    // may be wider, and the caption must not be cut.
+    if (event->type() == QEvent::Polish || event->type() == QEvent::FontChange) {
+        adjustSize();
+    }
+    return result;
+}
+
+} // namespace zelvano

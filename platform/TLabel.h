@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QLabel>
+
+namespace zelvano {
+
+// A caption that sizes itself to its text; it takes no focus.
+class TLabel : public QLabel {
+public:
+    explicit TLabel(QWidget* parent = nullptr);
+
+protected:
+    bool event(QEvent* event) override;
+};
+
+} // namespace zelvano
