@@ -1,14 +1,16 @@
 #include "platform/PlatformChoice.h"
 
+#include <QByteArray>
 #include <QtGlobal>
 
 namespace zelvano {
 
-void PlatformChoice::PreferX11()
+int& PlatformChoice::PreferX11(int& argc)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY")) {
-        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+        qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("xcb;wayland"));
     }
+    return argc;
 }
 
 } // namespace zelvano

@@ -12,8 +12,9 @@ public:
     // Where the user has chosen no Qt platform (QT_QPA_PLATFORM empty) and
     // DISPLAY names an X display, asks Qt for X11 first and for Wayland if that
     // display cannot be reached. A "-platform" switch still wins, as Qt reads
-    // it after the environment. Cannot fail.
-    static void PreferX11();
+    // it after the environment. Returns argc untouched, so that it can run in
+    // the application object's base initializer. Cannot fail.
+    static int& PreferX11(int& argc);
 };
 
 } // namespace zelvano

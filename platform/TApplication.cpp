@@ -9,15 +9,22 @@
 
 #include "platform/ErrorBox.h"
 #include "platform/Exception.h"
+#include "platform/PlatformChoice.h"
+#include "platform/StartupRequest.h"
+#include "platform/TaskBarEntry.h"
 
 namespace zelvano {
 
 TApplication* Application = nullptr;
 
 TApplication::TApplication(int& argc, char** argv)
-    : QApplication(argc, argv)
+    : QApplication(PlatformChoice::PreferX11(argc), argv)
     , title_(TitleFromFileName(applicationFilePath()))
 {
+    // The window system's class of our windows (WM_CLASS) is the title, and the
+    // desktop entry names it; Wayland matches the entry by its file name.
+    setApplicationName(title_);
+    setDesktopFileName(QStringLiteral("de.zelvano.Zelvano"));
     // The program speaks German whatever the desktop's language, so Qt's own
     // texts (context menus, box buttons) must too.
     if (qtTranslator_.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
@@ -66,7 +73,8 @@ void TApplication::Dispatch(const std::function<void()>& handler) noexcept
 void TApplication::ShowMainForm()
 {
     if (TForm* form = MainForm()) {
-        form->show();
+        TaskBarEntry::SetTitle(*form, Title());
+        StartupRequest(arguments()).Show(*form);
     }
 }
 

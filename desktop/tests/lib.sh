@@ -154,3 +154,51 @@ field_text()
     sleep 0.2
     timeout 5 xclip -o -selection clipboard
 }
+
+CAPTION='Zelvano  ;  Zahlentypen ineinander umwandeln'
+# Client-area points inside the controls, from the window's layout.
+EDIT1_AT=(76 66)
+EDIT2_AT=(215 66)
+EDIT3_AT=(401 66)
+BUTTON1_AT=(90 117)
+
+# start_zelvano PROGRAM ARGS...: starts the program and sets MAIN to its main
+# window once that is mapped and active.
+start_zelvano()
+{
+    start_app "$@"
+    MAIN=$(find_window 20 "$APP_PID" "^${CAPTION}\$") || fail "no main window: $(cat "$WORK/app.log")"
+    wait_until 10 is_active "$MAIN" || fail "the main window did not become active"
+}
+
+# is_active WINDOW: succeeds if the window manager reports it as active.
+is_active()
+{
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]
+}
+
+# expect WHAT ACTUAL EXPECTED
+expect()
+{
+    [ "$2" = "$3" ] || fail "$1: got '$2', expected '$3'"
+}
+
+# property WINDOW NAME: prints the value of a text property without the quotes.
+property()
+{
+    xprop -id "$1" "$2" | sed -n 's/^[^=]* = //p' | sed 's/^"\(.*\)"$/\1/'
+}
+
+# close_with_alt_f4 WINDOW: the window manager's close key, as a user presses it.
+close_with_alt_f4()
+{
+    xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true
+    xdotool key alt+F4
+}
+
+# expect_exit_code PID CODE: the process must end within 10 s with CODE.
+expect_exit_code()
+{
+    wait_exit 10 "$1" || fail "the program did not end"
+    expect "exit code" "$EXIT_CODE" "$2"
+}
