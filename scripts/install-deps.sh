@@ -8,6 +8,8 @@ packages=(
     cmake g++ make pkgconf clang libclang-rt-14-dev clang-format
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
     libgtest-dev libbenchmark-dev
+    # the task bar title's X11 property, and the start-up benchmark's probe
+    libxcb1-dev libxcb-damage0-dev
     # fonts the window falls back to
     fontconfig fonts-dejavu-core
     # display tests, screenshot and start-up benchmark
