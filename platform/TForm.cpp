@@ -35,6 +35,12 @@ bool TForm::event(QEvent* event)
     if (event->type() == QEvent::Polish && scrollArea_ == nullptr) {
         PutControlsInScrollArea();
     }
+    // A window first shown maximized or minimized gets its frame before it is
+    // ever in its normal state; restoring it changes its state and maybe its
+    // size, but need not move it.
+    if (event->type() == QEvent::WindowStateChange || event->type() == QEvent::Resize) {
+        FitOuterSize();
+    }
     return QWidget::event(event);
 }
 
