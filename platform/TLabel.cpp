@@ -7,6 +7,8 @@ namespace zelvano {
 TLabel::TLabel(QWidget* parent)
     : QLabel(parent)
 {
+    // Qt would pick the button-text colour on the form's button-face ground.
+    setForegroundRole(QPalette::WindowText);
 }
 
 bool TLabel::event(QEvent* event)

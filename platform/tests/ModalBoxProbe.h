@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace zelvano {
+
+// Watches for modal windows while it lives; notes what each one shows and
+// dismisses it through its OK button as soon as it has been shown, so code
+// that runs a modal loop returns by itself.
+class ModalBoxProbe : public QObject {
+public:
+    struct Box {
+        QString caption;
+        QStringList texts;         // every text as the user sees it
+        bool mouseGrabbed = false; // some widget still held the mouse
+    };
+
+    ModalBoxProbe();
+    ~ModalBoxProbe() override;
+
+    // Returns the boxes seen so far, oldest first.
+    [[nodiscard]] const QList<Box>& Boxes() const { return boxes_; }
+
+    // Forgets the boxes seen so far.
+    void Clear() { boxes_.clear(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Note(QWidget* box);
+    static void Dismiss(QWidget* box);
+
+    QList<Box> boxes_;
+};
+
+} // namespace zelvano

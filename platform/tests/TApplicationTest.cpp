@@ -1,0 +1,217 @@
+#include "platform/TApplication.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "platform/Exception.h"
+#include "platform/TForm.h"
+#include "platform/tests/ModalBoxProbe.h"
+#include "platform/tests/TestMain.h"
+
+using zelvano::Application;
+
+namespace {
+
+enum class Thrown { Exception, StdException, Other };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Thrown)
+
+class TApplicationTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void errorLeavingAHandlerIsShownInTheBox_data()
+    {
+        QTest::addColumn<Thrown>("thrown");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+
+        const QString invalid = QStringLiteral("'abc' ist kein gültiger Integerwert");
+        QTest::newRow("conversion error gets a full stop") << Thrown::Exception << invalid << invalid + ".";
+        QTest::newRow("ends in '.': unchanged") << Thrown::Exception << "Fertig."
+                                                << "Fertig.";
+        QTest::newRow("ends in '-', code below '.': unchanged") << Thrown::Exception << "a-"
+                                                                << "a-";
+        QTest::newRow("ends in '!': unchanged") << Thrown::Exception << "a!"
+                                                << "a!";
+        QTest::newRow("ends in a blank: unchanged") << Thrown::Exception << "a "
+                                                    << "a ";
+        QTest::newRow("ends in '/', code above '.': full stop") << Thrown::Exception << "a/"
+                                                                << "a/.";
+        QTest::newRow("ends in a letter beyond ASCII: full stop") << Thrown::Exception << "Binär"
+                                                                  << "Binär.";
+        QTest::newRow("empty message stays empty") << Thrown::Exception << ""
+                                                   << "";
+        QTest::newRow("markup is shown as typed") << Thrown::Exception << "<b>x</b> &amp;"
+                                                  << "<b>x</b> &amp;.";
+        QTest::newRow("std::exception shows its what()") << Thrown::StdException << "kaputt"
+                                                         << "kaputt.";
+        QTest::newRow("anything else shows a generic text") << Thrown::Other << ""
+                                                            << "Unbekannter Fehler.";
+    }
+
+    void errorLeavingAHandlerIsShownInTheBox()
+    {
+        QFETCH(Thrown, thrown);
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+
+        zelvano::ModalBoxProbe probe;
+        bool returned = false;
+        Application->Dispatch([&] {
+            const std::string text = message.toStdString();
+            switch (thrown) {
+            case Thrown::Exception:
+                throw zelvano::Exception(text);
+            case Thrown::StdException:
+                throw std::runtime_error(text);
+            case Thrown::Other:
+                throw 42;
+            }
+        });
+        returned = true;
+
+        QVERIFY(returned);
+        QCOMPARE(probe.Boxes().size(), 1);
+        QCOMPARE(probe.Boxes()[0].caption, Application->Title());
+        if (shown.isEmpty()) {
+            QVERIFY2(probe.Boxes()[0].texts.isEmpty(), qPrintable(probe.Boxes()[0].texts.join('|')));
+        } else {
+            QVERIFY2(probe.Boxes()[0].texts.contains(shown), qPrintable(probe.Boxes()[0].texts.join('|')));
+        }
+    }
+
+    void handlerThatSucceedsShowsNoBox()
+    {
+        zelvano::ModalBoxProbe probe;
+        int runs = 0;
+        Application->Dispatch([&] { ++runs; });
+        QCOMPARE(runs, 1);
+        QVERIFY(probe.Boxes().isEmpty());
+    }
+
+    void mouseGrabIsCancelledBeforeTheBox()
+    {
+        QWidget window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        zelvano::ModalBoxProbe probe;
+
+        Application->Dispatch([&] {
+            window.grabMouse();
+            QCOMPARE(QWidget::mouseGrabber(), &window);
+            throw zelvano::Exception("x");
+        });
+
+        QCOMPARE(probe.Boxes().size(), 1);
+        QVERIFY(!probe.Boxes()[0].mouseGrabbed);
+        QCOMPARE(QWidget::mouseGrabber(), nullptr);
+    }
+
+    void titleFromFileName_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("title");
+
+        QTest::newRow("upper case name and extension") << "ZAHLEN.EXE"
+                                                       << "Zahlen";
+        QTest::newRow("everything from the first dot goes") << "my.tool.exe"
+                                                            << "my";
+        QTest::newRow("directory is dropped, dots in it too") << "/opt/v1.2/zelvano"
+                                                              << "zelvano";
+        QTest::newRow("first letter keeps its case") << "zElVaNo"
+                                                     << "zelvano";
+        QTest::newRow("letters beyond ASCII are lowered") << "/x/ÄPFEL.ÖL"
+                                                          << "Äpfel";
+        QTest::newRow("digits and signs stay") << "A1_B-2"
+                                               << "A1_b-2";
+        QTest::newRow("leading dot leaves nothing") << ".hidden"
+                                                    << "";
+    }
+
+    void titleFromFileName()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, title);
+        QCOMPARE(zelvano::TApplication::TitleFromFileName(path), title);
+    }
+
+    void titleFollowsTheExecutableFileName_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("title");
+
+        QTest::newRow("ZAHLEN.EXE") << "ZAHLEN.EXE"
+                                    << "Zahlen";
+        QTest::newRow("my.tool.exe") << "my.tool.exe"
+                                     << "my";
+    }
+
+    void titleFollowsTheExecutableFileName()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QString, title);
+
+        QTemporaryDir directory;
+        QVERIFY(directory.isValid());
+        const QString copy = directory.filePath(fileName);
+        QVERIFY(QFile::copy(QStringLiteral(ZELVANO_TITLE_PROBE), copy));
+
+        QProcess probe;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        probe.setProcessEnvironment(environment);
+        probe.start(copy, {});
+        QVERIFY(probe.waitForFinished());
+        QCOMPARE(probe.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(probe.readAllStandardOutput()).trimmed(), title);
+    }
+
+    void qtOwnTextsAreGerman()
+    {
+        QLineEdit field;
+        const std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+        QStringList texts;
+        for (const QAction* action : menu->actions()) {
+            texts.append(action->text().section(QLatin1Char('\t'), 0, 0));
+        }
+        QVERIFY2(texts.contains(QStringLiteral("Alles auswählen")), qPrintable(texts.join('|')));
+    }
+
+    // Last, as the form it creates stays the main form.
+    void runEndsWhenTheMainFormCloses()
+    {
+        zelvano::TForm* form = nullptr;
+        Application->CreateForm(form);
+        QCOMPARE(Application->MainForm(), form);
+        QVERIFY(!form->isVisible());
+
+        bool shown = false;
+        QTimer::singleShot(0, form, [&] {
+            shown = form->isVisible();
+            form->close();
+        });
+        bool hung = false;
+        QTimer::singleShot(10000, Application, [&] {
+            hung = true;
+            Application->quit();
+        });
+        Application->Run();
+        QVERIFY(shown);
+        QVERIFY(!hung);
+        QVERIFY(!form->isVisible());
+    }
+};
+
+ZELVANO_TEST_MAIN(TApplicationTest)
+#include "TApplicationTest.moc"

@@ -1,0 +1,446 @@
+#include "ui/TForm1.h"
+
+#include <memory>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+#include "platform/tests/ModalBoxProbe.h"
+#include "platform/tests/TestMain.h"
+
+using zelvano::Application;
+using zelvano::TForm1;
+
+namespace {
+
+// The control of the window that has the keyboard focus, by name.
+QString FocusName()
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr ? focus->objectName() : QStringLiteral("(none)");
+}
+
+} // namespace
+
+class TForm1Test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        zelvano::CurrentValue = 0;
+        form_ = std::make_unique<TForm1>();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    }
+
+    void cleanup() { form_.reset(); }
+
+    void startsWithTheDesignedTextsAndDecimalSelected()
+    {
+        QCOMPARE(form_->windowTitle(), QStringLiteral("Zelvano  ;  Zahlentypen ineinander umwandeln"));
+        QCOMPARE(form_->Edit1->text(), QStringLiteral("16"));
+        QCOMPARE(form_->Edit2->text(), QStringLiteral("Edit2"));
+        QCOMPARE(form_->Edit3->text(), QStringLiteral("Edit3"));
+        QCOMPARE(FocusName(), QStringLiteral("Edit1"));
+        QCOMPARE(form_->Edit1->selectedText(), QStringLiteral("16"));
+    }
+
+    void controlsHaveTheDesignedPlacesAndOrder()
+    {
+        struct Control {
+            QWidget* widget;
+            const char* name;
+            QRect geometry;
+        };
+        const Control controls[] = {
+            {form_->Label1, "Label1", {16, 32, 37, 13}},     {form_->Label2, "Label2", {144, 32, 60, 13}},
+            {form_->Label3, "Label3", {293, 32, 24, 13}},    {form_->Edit1, "Edit1", {16, 56, 121, 21}},
+            {form_->Edit2, "Edit2", {144, 56, 142, 21}},     {form_->Edit3, "Edit3", {293, 56, 217, 21}},
+            {form_->Button1, "Button1", {20, 105, 141, 25}},
+        };
+        const QObjectList siblings = form_->Label1->parentWidget()->children();
+        for (qsizetype i = 0; i < std::ssize(controls); ++i) {
+            const Control& control = controls[i];
+            QCOMPARE(control.widget->objectName(), QString::fromLatin1(control.name));
+            QCOMPARE(siblings.indexOf(control.widget), i);
+            QCOMPARE(control.widget->mapTo(form_.get(), QPoint()), control.geometry.topLeft());
+            QCOMPARE(control.widget->font().family(), QStringLiteral("MS Sans Serif"));
+            QCOMPARE(control.widget->font().pixelSize(), 11);
+            if (qobject_cast<QLabel*>(control.widget) != nullptr) {
+                // Labels take the size of their caption in whatever font stands in.
+                QCOMPARE(control.widget->size(), control.widget->sizeHint());
+                QCOMPARE(control.widget->focusPolicy(), Qt::NoFocus);
+            } else {
+                QCOMPARE(control.widget->size(), control.geometry.size());
+            }
+        }
+        QCOMPARE(form_->Button1->text(), QStringLiteral("dez - Zahl umwandeln"));
+        QCOMPARE(form_->Label1->text(), QStringLiteral("Dezimal"));
+        QCOMPARE(form_->Label2->text(), QStringLiteral("Hexadezimal"));
+        QCOMPARE(form_->Label3->text(), QStringLiteral("Binär"));
+    }
+
+    void windowHasTheDesignedFrameColoursAndIcon()
+    {
+        // The offscreen platform has a frame of its own, 2 pixels all round.
+        QCOMPARE(form_->frameGeometry(), QRect(369, 269, 601, 230));
+        QCOMPARE(form_->backgroundRole(), QPalette::Button);
+        QCOMPARE(form_->Label1->foregroundRole(), QPalette::WindowText);
+        QVERIFY(form_->windowFlags().testFlag(Qt::WindowMinMaxButtonsHint));
+        QVERIFY(form_->windowFlags().testFlag(Qt::WindowSystemMenuHint));
+        QVERIFY(form_->windowIcon().availableSizes().contains(QSize(32, 32)));
+    }
+
+    void clickConverts_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("hex");
+        QTest::addColumn<QString>("binary");
+        QTest::addColumn<int>("value");
+
+        QTest::newRow("initial 16") << "16"
+                                    << "00010"
+                                    << "00000000000000000000000000010000" << 16;
+        QTest::newRow("-1: all bits") << "-1"
+                                      << "FFFFFFFF" << QString(32, '1') << -1;
+        QTest::newRow("hex prefix") << "$FF"
+                                    << "000FF"
+                                    << "00000000000000000000000011111111" << 255;
+        QTest::newRow("lowest value") << "-2147483648"
+                                      << "80000000"
+                                      << "1" + QString(31, '0') << INT_MIN;
+    }
+
+    void clickConverts()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, hex);
+        QFETCH(QString, binary);
+        QFETCH(int, value);
+
+        zelvano::ModalBoxProbe probe;
+        form_->Edit1->setText(typed);
+        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+
+        QVERIFY(probe.Boxes().isEmpty());
+        QCOMPARE(form_->Edit1->text(), typed);
+        QCOMPARE(form_->Edit2->text(), hex);
+        QCOMPARE(form_->Edit3->text(), binary);
+        QCOMPARE(zelvano::CurrentValue, value);
+        QCOMPARE(FocusName(), QStringLiteral("Button1"));
+    }
+
+    void invalidTextShowsTheBoxAndChangesNothing_data()
+    {
+        QTest::addColumn<QString>("before"); // converted first, or empty for nothing
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+
+        QTest::newRow("trailing blank, nothing converted yet") << ""
+                                                               << "255 "
+                                                               << "'255 ' ist kein gültiger Integerwert.";
+        QTest::newRow("trailing blank after a conversion") << "16"
+                                                           << "255 "
+                                                           << "'255 ' ist kein gültiger Integerwert.";
+        QTest::newRow("empty field") << "-1"
+                                     << ""
+                                     << "'' ist kein gültiger Integerwert.";
+        QTest::newRow("markup shown as typed") << ""
+                                               << "<b>1</b>&amp;"
+                                               << "'<b>1</b>&amp;' ist kein gültiger Integerwert.";
+        QTest::newRow("percent sign kept") << ""
+                                           << "50%"
+                                           << "'50%' ist kein gültiger Integerwert.";
+    }
+
+    void invalidTextShowsTheBoxAndChangesNothing()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+
+        if (!before.isEmpty()) {
+            form_->Edit1->setText(before);
+            form_->Button1->click();
+        }
+        const QString hex = form_->Edit2->text();
+        const QString binary = form_->Edit3->text();
+        const std::int32_t value = zelvano::CurrentValue;
+
+        zelvano::ModalBoxProbe probe;
+        form_->Edit1->setText(typed);
+        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+
+        QCOMPARE(probe.Boxes().size(), 1);
+        QCOMPARE(probe.Boxes()[0].caption, Application->Title());
+        QVERIFY2(probe.Boxes()[0].texts.contains(message), qPrintable(probe.Boxes()[0].texts.join('|')));
+        QCOMPARE(form_->Edit1->text(), typed);
+        QCOMPARE(form_->Edit2->text(), hex);
+        QCOMPARE(form_->Edit3->text(), binary);
+        QCOMPARE(zelvano::CurrentValue, value);
+        QTRY_COMPARE(QApplication::activeWindow(), form_.get());
+        QCOMPARE(FocusName(), QStringLiteral("Button1"));
+    }
+
+    void twoInvalidClicksShowTwoBoxes()
+    {
+        zelvano::ModalBoxProbe probe;
+        form_->Edit1->setText(QStringLiteral("abc"));
+        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        QTRY_COMPARE(QApplication::activeWindow(), form_.get());
+        QTest::keyClick(form_->Button1, Qt::Key_Return);
+
+        QCOMPARE(probe.Boxes().size(), 2);
+        for (const zelvano::ModalBoxProbe::Box& box : probe.Boxes()) {
+            QVERIFY(box.texts.contains(QStringLiteral("'abc' ist kein gültiger Integerwert.")));
+        }
+        QCOMPARE(form_->Edit2->text(), QStringLiteral("Edit2"));
+    }
+
+    void keyboard_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<bool>("converts");
+
+        const Qt::KeyboardModifiers none;
+        QTest::newRow("Tab: Edit1 to Edit2") << "Edit1" << int(Qt::Key_Tab) << none << "Edit2" << false;
+        QTest::newRow("Tab: Edit2 to Edit3") << "Edit2" << int(Qt::Key_Tab) << none << "Edit3" << false;
+        QTest::newRow("Tab: Edit3 to Button1") << "Edit3" << int(Qt::Key_Tab) << none << "Button1" << false;
+        QTest::newRow("Tab: Button1 round to Edit1")
+            << "Button1" << int(Qt::Key_Tab) << none << "Edit1" << false;
+        QTest::newRow("Shift+Tab: Edit1 round to Button1")
+            << "Edit1" << int(Qt::Key_Backtab) << Qt::KeyboardModifiers(Qt::ShiftModifier) << "Button1"
+            << false;
+        QTest::newRow("Shift+Tab: Button1 to Edit3")
+            << "Button1" << int(Qt::Key_Backtab) << Qt::KeyboardModifiers(Qt::ShiftModifier) << "Edit3"
+            << false;
+        QTest::newRow("Right on Button1: next")
+            << "Button1" << int(Qt::Key_Right) << none << "Edit1" << false;
+        QTest::newRow("Down on Button1: next") << "Button1" << int(Qt::Key_Down) << none << "Edit1" << false;
+        QTest::newRow("Left on Button1: previous")
+            << "Button1" << int(Qt::Key_Left) << none << "Edit3" << false;
+        QTest::newRow("Up on Button1: previous") << "Button1" << int(Qt::Key_Up) << none << "Edit3" << false;
+        QTest::newRow("Enter on Button1 converts")
+            << "Button1" << int(Qt::Key_Return) << none << "Button1" << true;
+        QTest::newRow("keypad Enter on Button1 converts")
+            << "Button1" << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << "Button1"
+            << true;
+        QTest::newRow("Space on Button1 converts")
+            << "Button1" << int(Qt::Key_Space) << none << "Button1" << true;
+        QTest::newRow("Shift+Enter on Button1: nothing")
+            << "Button1" << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ShiftModifier) << "Button1"
+            << false;
+        QTest::newRow("Ctrl+Enter on Button1: nothing")
+            << "Button1" << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier) << "Button1"
+            << false;
+        QTest::newRow("Alt+Enter on Button1: nothing")
+            << "Button1" << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::AltModifier) << "Button1"
+            << false;
+        QTest::newRow("Escape on Button1: nothing")
+            << "Button1" << int(Qt::Key_Escape) << none << "Button1" << false;
+        QTest::newRow("Enter in Edit1: nothing")
+            << "Edit1" << int(Qt::Key_Return) << none << "Edit1" << false;
+        QTest::newRow("Enter in Edit2: nothing")
+            << "Edit2" << int(Qt::Key_Return) << none << "Edit2" << false;
+        QTest::newRow("Enter in Edit3: nothing")
+            << "Edit3" << int(Qt::Key_Return) << none << "Edit3" << false;
+        QTest::newRow("Escape in Edit1: nothing")
+            << "Edit1" << int(Qt::Key_Escape) << none << "Edit1" << false;
+    }
+
+    void keyboard()
+    {
+        QFETCH(QString, from);
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(QString, to);
+        QFETCH(bool, converts);
+
+        auto* start = form_->findChild<QWidget*>(from);
+        start->setFocus(Qt::TabFocusReason);
+        const QString edit1 = form_->Edit1->text();
+        zelvano::ModalBoxProbe probe;
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+
+        QCOMPARE(FocusName(), to);
+        QCOMPARE(form_->Edit2->text(), converts ? QStringLiteral("00010") : QStringLiteral("Edit2"));
+        QCOMPARE(form_->Edit1->text(), edit1);
+        QVERIFY(probe.Boxes().isEmpty());
+        QVERIFY(form_->isVisible());
+    }
+
+    void spaceConvertsOnRelease()
+    {
+        form_->Button1->setFocus(Qt::TabFocusReason);
+        QTest::keyPress(form_->Button1, Qt::Key_Space);
+        QCOMPARE(form_->Edit2->text(), QStringLiteral("Edit2"));
+        QTest::keyRelease(form_->Button1, Qt::Key_Space);
+        QCOMPARE(form_->Edit2->text(), QStringLiteral("00010"));
+    }
+
+    void fieldEnteredByKeyboardIsSelected_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("field");
+
+        QTest::newRow("Tab into Edit2") << "Edit1" << int(Qt::Key_Tab) << "Edit2";
+        QTest::newRow("Tab round into Edit1") << "Button1" << int(Qt::Key_Tab) << "Edit1";
+        QTest::newRow("Shift+Tab into Edit3") << "Button1" << int(Qt::Key_Backtab) << "Edit3";
+        QTest::newRow("Right from Button1 into Edit1") << "Button1" << int(Qt::Key_Right) << "Edit1";
+        QTest::newRow("Up from Button1 into Edit3") << "Button1" << int(Qt::Key_Up) << "Edit3";
+    }
+
+    void fieldEnteredByKeyboardIsSelected()
+    {
+        QFETCH(QString, from);
+        QFETCH(int, key);
+        QFETCH(QString, field);
+
+        form_->findChild<QWidget*>(from)->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+
+        auto* edit = form_->findChild<QLineEdit*>(field);
+        QCOMPARE(FocusName(), field);
+        QCOMPARE(edit->selectedText(), edit->text());
+    }
+
+    void fieldEnteredByMouseGetsTheCaretAtTheClick()
+    {
+        // Between "E" and "d" of "Edit2": past the frame and the first letter.
+        const QPoint click(form_->Edit2->fontMetrics().horizontalAdvance(QLatin1Char('E')) + 4,
+                           form_->Edit2->height() / 2);
+        QTest::mouseClick(form_->Edit2, Qt::LeftButton, {}, click);
+
+        QCOMPARE(FocusName(), QStringLiteral("Edit2"));
+        QVERIFY(!form_->Edit2->hasSelectedText());
+        QCOMPARE(form_->Edit2->cursorPosition(), form_->Edit2->cursorPositionAt(click));
+        QVERIFY(form_->Edit2->cursorPosition() > 0);
+    }
+
+    void returningToTheWindowKeepsTheSelection()
+    {
+        form_->Edit1->deselect();
+        form_->Edit1->setCursorPosition(1);
+
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+
+        QCOMPARE(FocusName(), QStringLiteral("Edit1"));
+        QVERIFY(!form_->Edit1->hasSelectedText());
+        QCOMPARE(form_->Edit1->cursorPosition(), 1);
+    }
+
+    void fieldsHaveNoLengthLimit()
+    {
+        // Qt's own limit is 32767 characters.
+        form_->Edit1->setText(QString(40000, QLatin1Char('7')));
+        QCOMPARE(form_->Edit1->text().size(), 40000);
+        form_->Edit1->end(false);
+        QTest::keyClick(form_->Edit1, Qt::Key_8);
+        QCOMPARE(form_->Edit1->text().size(), 40001);
+
+        QApplication::clipboard()->setText(QString(40000, QLatin1Char('9')));
+        form_->Edit3->selectAll();
+        form_->Edit3->paste();
+        QCOMPARE(form_->Edit3->text().size(), 40000);
+    }
+
+    void longTextIsQuotedInFull()
+    {
+        const QString typed = QString(40000, QLatin1Char('7')) + QLatin1Char('x');
+        zelvano::ModalBoxProbe probe;
+        form_->Edit1->setText(typed);
+        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+
+        QCOMPARE(probe.Boxes().size(), 1);
+        QVERIFY(probe.Boxes()[0].texts.contains("'" + typed + "' ist kein gültiger Integerwert."));
+    }
+
+    void fieldsAreNamedByTheirLabels_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("name");
+
+        QTest::newRow("Edit1") << "Edit1"
+                               << "Dezimal";
+        QTest::newRow("Edit2") << "Edit2"
+                               << "Hexadezimal";
+        QTest::newRow("Edit3") << "Edit3"
+                               << "Binär";
+    }
+
+    void fieldsAreNamedByTheirLabels()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, name);
+
+        QAccessibleInterface* accessible =
+            QAccessible::queryAccessibleInterface(form_->findChild<QWidget*>(field));
+        QVERIFY(accessible != nullptr);
+        QCOMPARE(accessible->text(QAccessible::Name), name);
+    }
+
+    void scrollBarsWhenSmallerThanTheControls_data()
+    {
+        QTest::addColumn<QSize>("client");
+        QTest::addColumn<bool>("horizontal");
+        QTest::addColumn<bool>("vertical");
+
+        QTest::newRow("exactly the controls' extent") << QSize(510, 130) << false << false;
+        QTest::newRow("larger") << QSize(900, 600) << false << false;
+        QTest::newRow("one pixel too narrow") << QSize(509, 300) << true << false;
+        QTest::newRow("one pixel too low") << QSize(700, 129) << false << true;
+        QTest::newRow("small both ways") << QSize(200, 40) << true << true;
+    }
+
+    void scrollBarsWhenSmallerThanTheControls()
+    {
+        QFETCH(QSize, client);
+        QFETCH(bool, horizontal);
+        QFETCH(bool, vertical);
+
+        form_->resize(client);
+        auto* area = form_->findChild<QScrollArea*>();
+        QVERIFY(area != nullptr);
+        QTRY_COMPARE(area->size(), client);
+        QCoreApplication::processEvents();
+        QTRY_COMPARE(area->horizontalScrollBar()->isVisible(), horizontal);
+        QTRY_COMPARE(area->verticalScrollBar()->isVisible(), vertical);
+        // The controls keep their places within the scrolled area.
+        QCOMPARE(form_->Edit3->geometry(), QRect(293, 56, 217, 21));
+        QCOMPARE(form_->Button1->geometry(), QRect(20, 105, 141, 25));
+    }
+
+    void tabBringsAControlOutOfSightIntoView()
+    {
+        form_->resize(200, 60);
+        auto* area = form_->findChild<QScrollArea*>();
+        QTRY_COMPARE(area->size(), QSize(200, 60));
+        form_->Edit3->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(form_->Edit3, Qt::Key_Tab);
+
+        QCOMPARE(FocusName(), QStringLiteral("Button1"));
+        const QRect onViewport(form_->Button1->mapTo(area->viewport(), QPoint()), form_->Button1->size());
+        QVERIFY(area->viewport()->rect().contains(onViewport));
+    }
+
+private:
+    std::unique_ptr<TForm1> form_;
+};
+
+ZELVANO_TEST_MAIN(TForm1Test)
+#include "TForm1Test.moc"
