@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Which Qt platform the program runs on: X11 wherever an X display is
+# reachable, even inside a Wayland session, and the user's own choice always.
+# Usage: platform_choice.sh PROGRAM
+source "$(dirname "$0")/lib.sh"
+program=$1
+
+start_display
+start_wm
+
+# In a Wayland session Qt on its own would try Wayland first.
+XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=zelvano-no-such-compositor start_zelvano "$program"
+grep -qi wayland "$WORK/app.log" && fail "Wayland was tried first: $(cat "$WORK/app.log")"
+expect "frame" "$(frame_geometry "$MAIN")" "369 269 601 230"
+close_with_alt_f4 "$MAIN"
+expect_exit_code "$APP_PID" 0
+
+# The user's choice wins, by the environment or by Qt's switch; a platform
+# that does not exist makes that visible.
+for how in environment switch; do
+    if [ "$how" = environment ]; then
+        QT_QPA_PLATFORM=zelvano-no-such-platform start_app "$program"
+    else
+        start_app "$program" -platform zelvano-no-such-platform
+    fi
+    wait_exit 20 "$APP_PID" || fail "$how: still running"
+    [ "$EXIT_CODE" -ne 0 ] || fail "$how: started on another platform"
+    grep -q zelvano-no-such-platform "$WORK/app.log" || fail "$how: $(cat "$WORK/app.log")"
+done
+
+# Qt's own switches keep working: -display instead of DISPLAY.
+display=$DISPLAY
+(unset DISPLAY && exec "$program" -display "$display") >"$WORK/app.log" 2>&1 &
+APP_PID=$!
+PIDS+=("$APP_PID")
+MAIN=$(find_window 20 "$APP_PID" "^${CAPTION}\$") || fail "-display: no window"
+wait_until 10 is_active "$MAIN" || fail "-display: not active"
+close_with_alt_f4 "$MAIN"
+expect_exit_code "$APP_PID" 0
+echo "passed"
