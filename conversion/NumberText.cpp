@@ -27,11 +27,52 @@ constexpr std::uint32_t kMaxHexBeforeDigit = 0x0FFFFFFF;
     throw EConvertError(std::move(message));
 }
 
+// Loads the 1 to 8 bytes at p into the low end of a word, in memory order,
+// without reading past them: overlapping loads repeat bytes, never add them.
+std::uint64_t LoadUpTo8(const char* p, std::size_t count)
+{
+    if (count >= 4) {
+        std::uint32_t low = 0;
+        std::uint32_t high = 0;
+        std::memcpy(&low, p, 4);
+        std::memcpy(&high, p + count - 4, 4);
+        return low | (std::uint64_t{high} << (8 * (count - 4)));
+    }
+    const auto byte = [p](std::size_t i) {
+        return std::uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
+    };
+    return byte(0) | byte(count / 2) | byte(count - 1);
+}
+
+// Reads 1 to 8 decimal digits at once, so the text's length costs no branch
+// per digit (measured: the digit loop lost to std::from_chars on short texts).
+bool ReadUpTo8Digits(const char* p, std::size_t count, std::uint32_t& value)
+{
+    static_assert(std::endian::native == std::endian::little);
+    constexpr std::uint64_t kZeros = 0x3030303030303030ULL;
+    // Left-pad with '0' to eight digits, first digit in the lowest byte.
+    const std::uint64_t padding = count == 8 ? 0 : kZeros >> (8 * count); // a 64-bit shift is undefined
+    const std::uint64_t text = (LoadUpTo8(p, count) << (8 * (8 - count))) | padding;
+    const std::uint64_t digits = text - kZeros;
+    // A byte below '0' borrows into its top bit; one above '9' carries there.
+    if (((text + 0x4646464646464646ULL) | digits) & 0x8080808080808080ULL)
+        return false;
+    // Pairs, then quads, then the whole: three multiplies for eight digits.
+    const std::uint64_t pairs = (digits * 10) + (digits >> 8);
+    const std::uint64_t mask = 0x000000FF000000FFULL;
+    value = static_cast<std::uint32_t>(
+        ((pairs & mask) * 0x000F424000000064ULL + ((pairs >> 16) & mask) * 0x0000271000000001ULL) >> 32);
+    return true;
+}
+
 // Accumulates decimal digits; false for no digit, a non-digit or overflow.
 bool ReadDecimal(const char* p, const char* end, std::uint32_t& magnitude)
 {
-    if (p == end)
+    const auto count = static_cast<std::size_t>(end - p);
+    if (count == 0)
         return false;
+    if (count <= 8)
+        return ReadUpTo8Digits(p, count, magnitude);
     std::uint32_t value = 0;
     for (; p != end; ++p) {
         const auto digit = static_cast<std::uint32_t>(static_cast<unsigned char>(*p) - '0');
@@ -133,17 +174,18 @@ std::int32_t ParseIntegerText(std::string_view text)
 std::string FormatHexText(std::int32_t value, int minDigits)
 {
     const auto bits = static_cast<std::uint32_t>(value);
-    std::array<char, 8> all{};
-    for (std::size_t i = 0; i < 4; ++i) {
-        const std::size_t byte = (bits >> (24 - 8 * i)) & 0xFF;
-        all[2 * i] = kHexPairs[2 * byte];
-        all[2 * i + 1] = kHexPairs[2 * byte + 1];
-    }
+    // All eight digits, leading zeros included, so padding up to eight is a
+    // matter of where the text starts.
+    std::array<char, 8> all;
+    for (std::size_t i = 0; i < 4; ++i)
+        std::memcpy(all.data() + 2 * i, kHexPairs.data() + 2 * ((bits >> (24 - 8 * i)) & 0xFF), 2);
     const auto digits =
         static_cast<std::size_t>(std::max(1, (static_cast<int>(std::bit_width(bits)) + 3) / 4));
     const auto width = std::max(digits, static_cast<std::size_t>(std::max(minDigits, 0)));
-    std::string text(width, '0');
-    std::memcpy(text.data() + (width - digits), all.data() + (all.size() - digits), digits);
+    if (width <= all.size())
+        return {all.data() + (all.size() - width), width};
+    std::string text(width - all.size(), '0');
+    text.append(all.data(), all.size());
     return text;
 }
 
