@@ -30,6 +30,8 @@ class TApplicationTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { zelvano::DropOffscreenSizeHintWarnings(); }
+
     void errorLeavingAHandlerIsShownInTheBox_data()
     {
         QTest::addColumn<Thrown>("thrown");

@@ -30,6 +30,8 @@ class TForm1Test : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { zelvano::DropOffscreenSizeHintWarnings(); }
+
     void init()
     {
         zelvano::CurrentValue = 0;

@@ -1,0 +1,111 @@
+// 10,000 conversions in a row through the real window, valid and invalid
+// alternately, each invalid one through the error box. Prints the resident
+// memory before and after; the sanitizer build checks for leaks at exit.
+#include <memory>
+
+#include <QApplication>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTest>
+
+#include "platform/tests/ModalBoxProbe.h"
+#include "platform/tests/TestMain.h"
+#include "ui/TForm1.h"
+
+using zelvano::TForm1;
+
+namespace {
+
+// Returns the resident set size of this process in KiB, or -1.
+long ResidentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+        if (line.startsWith("VmRSS:")) {
+            return line.mid(6).trimmed().split(' ').front().toLong();
+        }
+    }
+    return -1;
+}
+
+// An invalid text of a different kind for each n.
+QString InvalidText(int n)
+{
+    switch (n % 6) {
+    case 0:
+        return QStringLiteral("abc%1").arg(n);
+    case 1:
+        return QStringLiteral("%1 ").arg(n);
+    case 2:
+        return QString();
+    case 3:
+        return QStringLiteral("2147483648");
+    case 4:
+        return QStringLiteral("<b>%1</b>").arg(n);
+    default:
+        return QString(1000, QLatin1Char('9'));
+    }
+}
+
+} // namespace
+
+class ConversionRobustnessTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { zelvano::DropOffscreenSizeHintWarnings(); }
+
+    void tenThousandConversions()
+    {
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        zelvano::ModalBoxProbe probe;
+        QRandomGenerator random(20261218);
+
+        // Both roads once first, so that what Qt sets up for good on first
+        // use is in the figure before.
+        long before = 0;
+        constexpr int kWarmUp = 100;
+        constexpr int kConversions = 10000;
+        for (int n = 0; n < kWarmUp + kConversions; ++n) {
+            if (n == kWarmUp) {
+                before = ResidentKiB();
+                probe.Clear();
+            }
+            if (n % 2 == 0) {
+                const auto value = static_cast<std::int32_t>(random.generate());
+                form.Edit1->setText(QString::number(value));
+                QTest::mouseClick(form.Button1, Qt::LeftButton);
+                const auto pattern = static_cast<quint32>(value);
+                QCOMPARE(form.Edit2->text(),
+                         QStringLiteral("%1").arg(pattern, 5, 16, QLatin1Char('0')).toUpper());
+                QCOMPARE(form.Edit3->text(), QStringLiteral("%1").arg(pattern, 32, 2, QLatin1Char('0')));
+            } else {
+                const QString hex = form.Edit2->text();
+                const QString text = InvalidText(n);
+                form.Edit1->setText(text);
+                const qsizetype boxes = probe.Boxes().size();
+                QTest::mouseClick(form.Button1, Qt::LeftButton);
+                QCOMPARE(probe.Boxes().size(), boxes + 1);
+                QCOMPARE(probe.Boxes().back().texts.value(0),
+                         "'" + text + "' ist kein gültiger Integerwert.");
+                QCOMPARE(form.Edit2->text(), hex);
+                probe.Clear();
+                // As a user would, clicks again once the window is back.
+                QTRY_COMPARE(QApplication::activeWindow(), &form);
+                QCOMPARE(QApplication::focusWidget(), form.Button1);
+            }
+        }
+        const long after = ResidentKiB();
+        qInfo("%d conversions, half of them through the error box: resident memory %ld KiB before, "
+              "%ld KiB after (%+ld KiB)",
+              kConversions, before, after, after - before);
+    }
+};
+
+ZELVANO_TEST_MAIN(ConversionRobustnessTest)
+#include "ConversionRobustnessTest.moc"
