@@ -11,6 +11,7 @@ TForm::TForm(QWidget* parent)
     : QWidget(parent)
 {
     setBackgroundRole(QPalette::Button);
+    setForegroundRole(QPalette::WindowText);
 }
 
 void TForm::setOuterGeometry(const QRect& outer)
@@ -81,6 +82,8 @@ void TForm::PutControlsInScrollArea()
     scrollArea_->setFocusPolicy(Qt::NoFocus);
     scrollArea_->setWidgetResizable(true);
     scrollArea_->setWidget(client);
+    // However small the user makes the window, the scroll bars fit in it.
+    scrollArea_->setMinimumSize(1, 1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(QMargins());
     layout->addWidget(scrollArea_);
