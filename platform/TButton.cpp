@@ -18,25 +18,12 @@ TButton::TButton(QWidget* parent)
 
 void TButton::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        // Outside a dialog Qt's button lets Enter pass.
-        if ((event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0) {
-            click();
-            return;
-        }
-        break;
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-        focusNextPrevChild(true);
+    // Outside a dialog Qt's button lets Enter pass. The arrow keys need
+    // nothing: Qt's button already moves the focus with all four.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0) {
+        click();
         return;
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-        focusNextPrevChild(false);
-        return;
-    default:
-        break;
     }
     QPushButton::keyPressEvent(event);
 }

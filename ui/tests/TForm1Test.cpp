@@ -137,6 +137,15 @@ private slots:
         QCOMPARE(FocusName(), QStringLiteral("Button1"));
     }
 
+    void textTypedIntoTheOutputFieldsIsOverwritten()
+    {
+        form_->Edit2->setText(QStringLiteral("getippt"));
+        form_->Edit3->setText(QStringLiteral("auch"));
+        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        QCOMPARE(form_->Edit2->text(), QStringLiteral("00010"));
+        QCOMPARE(form_->Edit3->text(), QStringLiteral("00000000000000000000000000010000"));
+    }
+
     void invalidTextShowsTheBoxAndChangesNothing_data()
     {
         QTest::addColumn<QString>("before"); // converted first, or empty for nothing
