@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace zelvano {
+
+// The modal box in which the application reports an error to the user.
+class ErrorBox {
+public:
+    // Shows message as plain text, complete and selectable, under caption with the error icon and one OK
+    // button, modal over the application and centred over the active window on its screen; a text too
+    // long for the screen scrolls. Returns when the user dismisses the box, with the window that was
+    // active active again and the focus back on the widget that had it. Does not fail.
+    static void Show(const QString& caption, const QString& message);
+};
+
+} // namespace zelvano
