@@ -167,6 +167,9 @@ private slots:
         QTest::newRow("percent sign kept") << ""
                                            << "50%"
                                            << "'50%' ist kein gültiger Integerwert.";
+        QTest::newRow("letters beyond ASCII kept") << ""
+                                                   << "zwölf"
+                                                   << "'zwölf' ist kein gültiger Integerwert.";
     }
 
     void invalidTextShowsTheBoxAndChangesNothing()
