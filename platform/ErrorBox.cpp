@@ -10,8 +10,10 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QtMath>
 
 namespace zelvano {
@@ -58,6 +60,17 @@ QTextEdit* CreateMessageView(const QString& message, int wrapWidth, QWidget* par
     view->document()->setUndoRedoEnabled(false);
     view->setPlainText(message);
     return view;
+}
+
+// Whether the layout broke any paragraph into more than one line.
+bool Wrapped(const QTextDocument& document)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.layout()->lineCount() > 1) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // The height the window manager adds to a window, judged from the window the box is centred over.
@@ -110,7 +123,7 @@ void ErrorBox::Show(const QString& caption, const QString& message)
     // as wide as the view, so it never scrolls sideways.
     QTextDocument* document = view->document();
     int viewWidth = wrapWidth;
-    if (document->idealWidth() < wrapWidth && document->lineCount() == document->blockCount()) {
+    if (!Wrapped(*document)) {
         viewWidth = qCeil(document->idealWidth());
         view->setLineWrapColumnOrWidth(viewWidth);
     }
