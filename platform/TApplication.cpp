@@ -4,8 +4,10 @@
 
 #include <QFileInfo>
 #include <QIcon>
+#include <QImageReader>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPixmap>
 
 #include "platform/ErrorBox.h"
 #include "platform/Exception.h"
@@ -31,7 +33,11 @@ TApplication::TApplication(int& argc, char** argv)
                            QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         installTranslator(&qtTranslator_);
     }
-    setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+    // Naming the format and forbidding a guess spares Qt reading the MIME
+    // database and loading every image format plugin to find the format.
+    QImageReader icon(QStringLiteral(":/MAINICON"), "XPM");
+    icon.setAutoDetectImageFormat(false);
+    setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
     Application = this;
 }
 

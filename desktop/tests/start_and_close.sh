@@ -15,6 +15,7 @@ expect "_NET_WM_NAME" "$(property "$MAIN" _NET_WM_NAME)" "$CAPTION"
 expect "_NET_WM_ICON_NAME" "$(property "$MAIN" _NET_WM_ICON_NAME)" "zelvano"
 expect "WM_ICON_NAME" "$(property "$MAIN" WM_ICON_NAME)" "zelvano"
 expect "WM_CLASS" "$(property "$MAIN" WM_CLASS)" 'zelvano", "zelvano'
+xprop -id "$MAIN" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "no 32 x 32 window icon"
 expect "maximized or hidden" "$(net_wm_state "$MAIN" | grep -c -e MAXIMIZED -e HIDDEN || true)" 0
 
 case $how in
