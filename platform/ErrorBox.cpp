@@ -21,7 +21,8 @@ namespace zelvano {
 namespace {
 
 // Qt's word wrap, when a line holds no break opportunity, rescans the rest of the unbreakable run for
-// every line it makes, so a long number would take minutes to lay out. Such a text is broken anywhere.
+// every line it makes, so a long number would take tens of seconds to lay out. Such a text is broken
+// anywhere.
 bool HasLongUnbreakableRun(const QString& text)
 {
     constexpr qsizetype kLongRun = 1000;

@@ -98,10 +98,12 @@ void Measure(const char* name, int runs, FirstFrameClock& clock, const std::func
         action();
         times.push_back(clock.Elapsed());
     }
-    std::printf("%-44s median %9.1f ms  (min %.1f, max %.1f; the box showed %lld characters)\n", name,
-                Median(times), *std::min_element(times.begin(), times.end()),
-                *std::max_element(times.begin(), times.end()),
-                static_cast<long long>(clock.ShownCharacters()));
+    std::printf("%-44s median %9.1f ms  (min %.1f, max %.1f)", name, Median(times),
+                *std::min_element(times.begin(), times.end()), *std::max_element(times.begin(), times.end()));
+    if (clock.ShownCharacters() >= 0) {
+        std::printf("  the box showed %lld characters", static_cast<long long>(clock.ShownCharacters()));
+    }
+    std::printf("\n");
     std::fflush(stdout);
 }
 
