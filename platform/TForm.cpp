@@ -1,6 +1,7 @@
 #include "platform/TForm.h"
 
 #include <QEvent>
+#include <QFont>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -10,6 +11,10 @@ namespace zelvano {
 TForm::TForm(QWidget* parent)
     : QWidget(parent)
 {
+    // Where the design font is missing, a face of its narrow metrics beats
+    // fontconfig's default sans, in which 32 binary digits overflow their field.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
     setBackgroundRole(QPalette::Button);
     setForegroundRole(QPalette::WindowText);
 }

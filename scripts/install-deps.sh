@@ -11,7 +11,7 @@ packages=(
     # the task bar title's X11 property, and the start-up benchmark's probe
     libxcb1-dev libxcb-damage0-dev
     # fonts the window falls back to
-    fontconfig fonts-dejavu-core
+    fontconfig fonts-dejavu-core fonts-liberation2
     # display tests, screenshot and start-up benchmark
     xvfb xauth openbox xdotool x11-utils xclip x11-apps speedcrunch imagemagick
     # packaging checks
