@@ -12,6 +12,7 @@
 #include "platform/ErrorBox.h"
 #include "platform/Exception.h"
 #include "platform/PlatformChoice.h"
+#include "platform/SessionBus.h"
 #include "platform/StartupRequest.h"
 #include "platform/TaskBarEntry.h"
 
@@ -20,7 +21,7 @@ namespace zelvano {
 TApplication* Application = nullptr;
 
 TApplication::TApplication(int& argc, char** argv)
-    : QApplication(PlatformChoice::PreferX11(argc), argv)
+    : QApplication(PlatformChoice::PreferX11(SessionBus::NoAutolaunch(argc)), argv)
     , title_(TitleFromFileName(applicationFilePath()))
 {
     // The window system's class of our windows (WM_CLASS) is the title, and the

@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <malloc.h>
 #include <memory>
 #include <optional>
 #include <poll.h>
@@ -105,6 +106,10 @@ int main(int argc, char** argv)
     if (argc < 3) {
         Fail("usage: zelvano_startup_frame SETTLE_MS PROGRAM [ARGS...]");
     }
+    // Pictures are large; returning each to the kernel at once would cost the
+    // probe more than it should take from the machine during a start.
+    mallopt(M_MMAP_THRESHOLD, 256 << 20);
+    mallopt(M_TRIM_THRESHOLD, 512 << 20);
     const double settleMs = std::atof(argv[1]);
     constexpr double kDeadlineMs = 20000;
 
