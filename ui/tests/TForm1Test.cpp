@@ -7,6 +7,8 @@
 #include <QClipboard>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 
 #include "platform/tests/ModalBoxProbe.h"
@@ -135,6 +137,25 @@ private slots:
         QCOMPARE(form_->Edit3->text(), binary);
         QCOMPARE(zelvano::CurrentValue, value);
         QCOMPARE(FocusName(), QStringLiteral("Button1"));
+    }
+
+    void widestResultsFitTheirFields()
+    {
+        form_->Edit1->setText(QStringLiteral("-1"));
+        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        // Of all values, -1 gives the widest texts in the design font's stand-in.
+        for (const QLineEdit* field : {form_->Edit2, form_->Edit3}) {
+            QStyleOptionFrame option;
+            option.initFrom(field);
+            // The contents rect less the field's own margin of two pixels each side.
+            const int room =
+                field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field).width() - 4;
+            const int needed = field->fontMetrics().horizontalAdvance(field->text());
+            QVERIFY2(needed <= room, qPrintable(QStringLiteral("%1 in %2: %3 > %4")
+                                                    .arg(field->objectName(), field->fontInfo().family())
+                                                    .arg(needed)
+                                                    .arg(room)));
+        }
     }
 
     void textTypedIntoTheOutputFieldsIsOverwritten()
