@@ -192,7 +192,7 @@ property()
 # close_with_alt_f4 WINDOW: the window manager's close key, as a user presses it.
 close_with_alt_f4()
 {
-    xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true
+    timeout 10 xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true
     xdotool key alt+F4
 }
 
