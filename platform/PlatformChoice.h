@@ -2,19 +2,20 @@
 
 namespace zelvano {
 
-// Picks the Qt platform before the application object exists. Only X11 lets
-// a program place its own window, so X11 is preferred wherever a display is
-// reachable, XWayland included.
+// Picks the Qt platform and platform theme before the application object
+// exists; what the user has chosen always wins.
 class PlatformChoice {
 public:
     PlatformChoice() = delete;
 
-    // Where the user has chosen no Qt platform (QT_QPA_PLATFORM empty) and
-    // DISPLAY names an X display, asks Qt for X11 first and for Wayland if that
-    // display cannot be reached. A "-platform" switch still wins, as Qt reads
-    // it after the environment. Returns argc untouched, so that it can run in
+    // Where QT_QPA_PLATFORM is empty and DISPLAY names an X display, asks Qt
+    // for X11 first and for Wayland if that display cannot be reached: only
+    // X11 lets a program place its own window (XWayland included). A
+    // "-platform" switch still wins, as Qt reads it after the environment.
+    // Where QT_QPA_PLATFORMTHEME is empty, keeps Qt's own theme instead of a
+    // desktop's theme plugin. Returns argc untouched, so that it can run in
     // the application object's base initializer. Cannot fail.
-    static int& PreferX11(int& argc);
+    static int& Choose(int& argc);
 };
 
 } // namespace zelvano

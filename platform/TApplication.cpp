@@ -21,7 +21,7 @@ namespace zelvano {
 TApplication* Application = nullptr;
 
 TApplication::TApplication(int& argc, char** argv)
-    : QApplication(PlatformChoice::PreferX11(SessionBus::NoAutolaunch(argc)), argv)
+    : QApplication(PlatformChoice::Choose(SessionBus::NoAutolaunch(argc)), argv)
     , title_(TitleFromFileName(applicationFilePath()))
 {
     // The window system's class of our windows (WM_CLASS) is the title, and the
