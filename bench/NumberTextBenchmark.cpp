@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unistd.h>
 #include <vector>
 
 #include "conversion/NumberText.h"
@@ -119,6 +120,12 @@ BENCHMARK(BM_Format<StdBinary>)->Name("binary/std");
 // Keeps the median of every benchmark to print the ratios at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    // Colours only for a terminal, so the figures read cleanly in a log.
+    RatioReporter()
+        : ConsoleReporter(isatty(STDOUT_FILENO) != 0 ? OO_ColorTabular : OO_Tabular)
+    {
+    }
+
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
