@@ -2,8 +2,8 @@
 
 namespace zelvano {
 
-// Picks the Qt platform and platform theme before the application object
-// exists; what the user has chosen always wins.
+// Picks the Qt platform before the application object exists; what the user
+// has chosen always wins.
 class PlatformChoice {
 public:
     PlatformChoice() = delete;
@@ -12,8 +12,7 @@ public:
     // for X11 first and for Wayland if that display cannot be reached: only
     // X11 lets a program place its own window (XWayland included). A
     // "-platform" switch still wins, as Qt reads it after the environment.
-    // Where QT_QPA_PLATFORMTHEME is empty, keeps Qt's own theme instead of a
-    // desktop's theme plugin. Returns argc untouched, so that it can run in
+    // Returns argc untouched, so that it can run in
     // the application object's base initializer. Cannot fail.
     static int& Choose(int& argc);
 };

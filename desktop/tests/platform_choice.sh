@@ -28,16 +28,6 @@ for how in environment switch; do
     grep -q zelvano-no-such-platform "$WORK/app.log" || fail "$how: $(cat "$WORK/app.log")"
 done
 
-# On a GTK desktop the program keeps Qt's own theme and does not bring up
-# GTK; a theme the user names is loaded.
-for theme in "" gtk3; do
-    XDG_CURRENT_DESKTOP=GNOME QT_QPA_PLATFORMTHEME=$theme start_zelvano "$program"
-    if grep -q libgtk-3 "/proc/$APP_PID/maps"; then gtk=loaded; else gtk=none; fi
-    expect "GTK with QT_QPA_PLATFORMTHEME='$theme'" "$gtk" "$([ -n "$theme" ] && echo loaded || echo none)"
-    close_with_alt_f4 "$MAIN"
-    expect_exit_code "$APP_PID" 0
-done
-
 # Qt's own switches keep working: -display instead of DISPLAY.
 display=$DISPLAY
 (unset DISPLAY && exec "$program" -display "$display") >"$WORK/app.log" 2>&1 &
