@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     # build
-    cmake g++ make pkgconf clang libclang-rt-14-dev clang-format
+    git cmake g++ make pkgconf clang libclang-rt-14-dev clang-format
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
     libgtest-dev libbenchmark-dev
     # the task bar title's X11 property, and the start-up benchmark's probe
