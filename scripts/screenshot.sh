@@ -12,45 +12,16 @@ if [ ! -f "$release/CMakeCache.txt" ]; then
 fi
 cmake --build "$release" --target zelvano -j "$(nproc)"
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/zelvano-screenshot.XXXXXX")
-pids=()
-cleanup()
-{
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[i]}" 2>/dev/null || true
-        wait "${pids[i]}" 2>/dev/null || true
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# A clean session: no desktop settings of the caller's may change the look.
-export HOME="$work" XDG_CONFIG_HOME="$work/.config" XDG_CACHE_HOME="$work/.cache" XDG_RUNTIME_DIR="$work/run"
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-unset WAYLAND_DISPLAY XDG_SESSION_TYPE QT_QPA_PLATFORMTHEME DBUS_SESSION_BUS_ADDRESS
-export LANG=C.UTF-8 QT_QPA_PLATFORM=xcb
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.05
-done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
-
-openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
-sleep 0.5
-
-"$release/app/zelvano" &
-pids+=($!)
-window=$(timeout 10 xdotool search --sync --onlyvisible --name 'Zahlentypen ineinander umwandeln' | head -n 1)
+# The private X session of the desktop tests: no desktop settings of the
+# caller's may change the look.
+source "$root/desktop/tests/lib.sh"
+start_display 1024x768
+start_wm
+start_zelvano "$release/app/zelvano"
 # Through the fields to the button, which converts the initial 16.
-sleep 0.5
-xdotool key --window "$window" Tab Tab Tab Return
+xdotool key --window "$MAIN" Tab Tab Tab Return
 sleep 0.5
 
 mkdir -p "$(dirname "$output")"
-import -window "$window" -frame "$output"
+import -window "$MAIN" -frame "$output"
 echo "Wrote $output"
