@@ -20,31 +20,11 @@ zelvano="$build/app/zelvano"
 [ -x "$probe" ] && [ -x "$zelvano" ] || { echo "build $build first" >&2; exit 2; }
 programs=("$zelvano" "$(command -v xcalc)" "$(command -v speedcrunch)")
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/zelvano-startup.XXXXXX")
-xvfb_pid=
-cleanup()
-{
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# The same plain environment for all three programs.
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache"
-export XDG_RUNTIME_DIR="$work/runtime" LANG=C.UTF-8 LC_ALL=C.UTF-8
-unset WAYLAND_DISPLAY XDG_SESSION_TYPE XDG_CURRENT_DESKTOP QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME
-unset DBUS_SESSION_BUS_ADDRESS
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
+# The desktop tests' private X session, here without a window manager: the
+# same plain environment for all three programs.
+source "$(dirname "${BASH_SOURCE[0]}")/../../desktop/tests/lib.sh"
+start_display
+work=$WORK
 
 measure()
 {
