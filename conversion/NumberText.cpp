@@ -9,6 +9,10 @@
 namespace zelvano {
 namespace {
 
+// The word-at-a-time readers and writers below take the first character from
+// a word's lowest byte.
+static_assert(std::endian::native == std::endian::little);
+
 // Largest magnitude that still takes one more decimal digit without leaving
 // uint32_t: 214748364 * 10 + 9 = 2147483649.
 constexpr std::uint32_t kMaxDecimalBeforeDigit = 0x0CCCCCCC;
@@ -48,7 +52,6 @@ std::uint64_t LoadUpTo8(const char* p, std::size_t count)
 // per digit (measured: the digit loop lost to std::from_chars on short texts).
 bool ReadUpTo8Digits(const char* p, std::size_t count, std::uint32_t& value)
 {
-    static_assert(std::endian::native == std::endian::little);
     constexpr std::uint64_t kZeros = 0x3030303030303030ULL;
     // Left-pad with '0' to eight digits, first digit in the lowest byte.
     const std::uint64_t padding = count == 8 ? 0 : kZeros >> (8 * count); // a 64-bit shift is undefined
@@ -127,8 +130,7 @@ constexpr auto kHexPairs = [] {
 }();
 
 // Selects, in byte i of a word as it lies in memory, bit 7 - i of a byte.
-constexpr std::uint64_t kBitPerByte =
-    std::endian::native == std::endian::little ? 0x0102040810204080ULL : 0x8040201008040201ULL;
+constexpr std::uint64_t kBitPerByte = 0x0102040810204080ULL;
 constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
 
 // Writes eight '0'/'1' characters for byte, most significant bit first.
