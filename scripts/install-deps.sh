@@ -1,22 +1,35 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing need,
-# and only those that are missing.
+# Installs the Debian 12 packages of the groups named, and only those that are
+# missing.
+# Usage: install-deps.sh GROUP...
+#   build  compile the program
+#   run    what the program needs at run time beyond its libraries
+#   test   the test suite: sanitizers, fuzzing, real-display and package checks
+#   bench  the benchmarks and the programs they are measured against
 set -euo pipefail
 
-packages=(
-    # build
-    git cmake g++ make pkgconf clang libclang-rt-14-dev clang-format
-    qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
-    libgtest-dev libbenchmark-dev
-    # the task bar title's X11 property, and the start-up benchmark's probe
-    libxcb1-dev libxcb-damage0-dev
-    # fonts the window falls back to
-    fontconfig fonts-dejavu-core fonts-liberation2
-    # display tests, screenshot and start-up benchmark
-    xvfb xauth openbox xdotool x11-utils xclip x11-apps speedcrunch imagemagick
-    # packaging checks
-    dpkg-dev fakeroot file lintian desktop-file-utils appstream
-)
+packages=()
+for group in "$@"; do
+    case $group in
+    build) packages+=(cmake g++ make pkgconf qt6-base-dev qt6-base-dev-tools libxcb1-dev) ;;
+    # German Qt texts, and the face that stands in for the design font.
+    run) packages+=(qt6-qpa-plugins qt6-translations-l10n fontconfig fonts-liberation2) ;;
+    test)
+        packages+=(
+            git clang libclang-rt-14-dev clang-format shellcheck libgtest-dev
+            # a private X session driven as a user drives it
+            xvfb xauth openbox xdotool x11-utils xclip imagemagick fonts-dejavu-core
+            # packaging checks
+            dpkg-dev fakeroot file lintian desktop-file-utils appstream
+        )
+        ;;
+    bench) packages+=(libbenchmark-dev libxcb-damage0-dev xvfb xauth x11-utils x11-apps speedcrunch) ;;
+    *)
+        echo "install-deps.sh: unknown group '$group' (build, run, test, bench)" >&2
+        exit 2
+        ;;
+    esac
+done
 
 missing=()
 for package in "${packages[@]}"; do

@@ -6,11 +6,9 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 release="$root/build/release"
 output="$root/docs/screenshot.png"
 
-"$root/scripts/install-deps.sh"
-if [ ! -f "$release/CMakeCache.txt" ]; then
-    cmake -S "$root" -B "$release" -DCMAKE_BUILD_TYPE=Release -DZELVANO_WERROR=ON
-fi
-cmake --build "$release" --target zelvano -j "$(nproc)"
+"$root/scripts/install-deps.sh" build run test
+[ -f "$release/CMakeCache.txt" ] || (cd "$root" && cmake --preset release)
+(cd "$root" && cmake --build --preset release --target zelvano -j "$(nproc)")
 
 # The private X session of the desktop tests: no desktop settings of the
 # caller's may change the look.

@@ -17,7 +17,10 @@ rounds=${2:-30}
 settle=${3:-1500}
 probe="$build/bench/startup/zelvano_startup_frame"
 zelvano="$build/app/zelvano"
-[ -x "$probe" ] && [ -x "$zelvano" ] || { echo "build $build first" >&2; exit 2; }
+if [ ! -x "$probe" ] || [ ! -x "$zelvano" ]; then
+    echo "build $build first (cmake --preset release -DZELVANO_BENCH=ON)" >&2
+    exit 2
+fi
 programs=("$zelvano" "$(command -v xcalc)" "$(command -v speedcrunch)")
 
 # The desktop tests' private X session, here without a window manager: the

@@ -64,7 +64,8 @@ start_display()
         >"$WORK/xvfb.log" 2>&1 &
     PIDS+=($!)
     wait_until 10 test -s "$number_file" || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
-    export DISPLAY=":$(cat "$number_file")"
+    DISPLAY=":$(cat "$number_file")"
+    export DISPLAY
     wait_until 10 xprop -root _XKB_RULES_NAMES || fail "display $DISPLAY does not answer"
 }
 
@@ -156,11 +157,15 @@ field_text()
 }
 
 CAPTION='Zelvano  ;  Zahlentypen ineinander umwandeln'
-# Client-area points inside the controls, from the window's layout.
-EDIT1_AT=(76 66)
-EDIT2_AT=(215 66)
-EDIT3_AT=(401 66)
-BUTTON1_AT=(90 117)
+# Client-area points inside the controls, from the window's layout; the
+# scripts that source this file use them.
+# shellcheck disable=SC2034
+{
+    EDIT1_AT=(76 66)
+    EDIT2_AT=(215 66)
+    EDIT3_AT=(401 66)
+    BUTTON1_AT=(90 117)
+}
 
 # start_zelvano PROGRAM ARGS...: starts the program and sets MAIN to its main
 # window once that is mapped and active.

@@ -29,12 +29,7 @@ for how in environment switch; do
 done
 
 # Qt's own switches keep working: -display instead of DISPLAY.
-display=$DISPLAY
-(unset DISPLAY && exec "$program" -display "$display") >"$WORK/app.log" 2>&1 &
-APP_PID=$!
-PIDS+=("$APP_PID")
-MAIN=$(find_window 20 "$APP_PID" "^${CAPTION}\$") || fail "-display: no window"
-wait_until 10 is_active "$MAIN" || fail "-display: not active"
+start_zelvano env -u DISPLAY "$program" -display "$DISPLAY"
 close_with_alt_f4 "$MAIN"
 expect_exit_code "$APP_PID" 0
 echo "passed"

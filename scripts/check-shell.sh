@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Fails when shellcheck finds anything in a tracked shell script; sourced
+# files are followed from the folder of the script that sources them.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+git ls-files -z -- '*.sh' .ci/run | xargs -0 shellcheck --external-sources --source-path=SCRIPTDIR
