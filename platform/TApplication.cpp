@@ -3,6 +3,7 @@
 #include <exception>
 
 #include <QFileInfo>
+#include <QFont>
 #include <QIcon>
 #include <QImageReader>
 #include <QLibraryInfo>
@@ -27,13 +28,17 @@ TApplication::TApplication(int& argc, char** argv)
     // The window system's class of our windows (WM_CLASS) is the title, and the
     // desktop entry names it; Wayland matches the entry by its file name.
     setApplicationName(title_);
-    setDesktopFileName(QStringLiteral("de.zelvano.Zelvano"));
+    setDesktopFileName(QStringLiteral(ZELVANO_APP_ID));
     // The program speaks German whatever the desktop's language, so Qt's own
     // texts (context menus, box buttons) must too.
     if (qtTranslator_.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
                            QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         installTranslator(&qtTranslator_);
     }
+    // Where the design font is missing, a face of its narrow metrics beats
+    // fontconfig's default sans, in which 32 binary digits overflow their field.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
     // Naming the format and forbidding a guess spares Qt reading the MIME
     // database and loading every image format plugin to find the format.
     QImageReader icon(QStringLiteral(":/MAINICON"), "XPM");

@@ -9,6 +9,8 @@ namespace zelvano {
 TButton::TButton(QWidget* parent)
     : QPushButton(parent)
 {
+    // Qt makes buttons in dialogs default buttons on focus; this one never is.
+    setAutoDefault(false);
     connect(this, &QAbstractButton::clicked, this, [this] {
         if (OnClick) {
             Application->Dispatch([this] { OnClick(this); });

@@ -13,11 +13,13 @@ using TNotifyEvent = std::function<void(QObject* sender)>;
 // mouse click, on Space released and on Enter pressed (without Shift, Ctrl
 // or Alt); the arrow keys move the focus along the tab order.
 class TButton : public QPushButton {
+    Q_OBJECT
+
 public:
     explicit TButton(QWidget* parent = nullptr);
 
-    // Called on every click, inside the application's error boundary; may
-    // throw. Empty: the click does nothing.
+    // Called on every click, inside the error boundary of the TApplication,
+    // which must exist by then; may throw. Empty: the click does nothing.
     TNotifyEvent OnClick;
 
 protected:

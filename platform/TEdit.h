@@ -8,6 +8,8 @@ namespace zelvano {
 // any means but the mouse it selects its whole text; coming back to it when
 // its window is re-activated leaves the selection as it was.
 class TEdit : public QLineEdit {
+    Q_OBJECT
+
 public:
     explicit TEdit(QWidget* parent = nullptr);
 

@@ -11,10 +11,6 @@ namespace zelvano {
 TForm::TForm(QWidget* parent)
     : QWidget(parent)
 {
-    // Where the design font is missing, a face of its narrow metrics beats
-    // fontconfig's default sans, in which 32 binary digits overflow their field.
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
     setBackgroundRole(QPalette::Button);
     setForegroundRole(QPalette::WindowText);
 }

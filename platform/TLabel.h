@@ -6,6 +6,8 @@ namespace zelvano {
 
 // A caption that sizes itself to its text; it takes no focus.
 class TLabel : public QLabel {
+    Q_OBJECT
+
 public:
     explicit TLabel(QWidget* parent = nullptr);
 

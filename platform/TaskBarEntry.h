@@ -6,8 +6,11 @@ class QWidget;
 
 namespace zelvano {
 
-// The task bar shows the application title, not the window's caption. Task
-// bars and minimized windows show a window's icon name, so that is the title.
+// The application title as the window's icon name: the name that X11 window
+// managers give a window while it is minimized (openbox's iconify list, the
+// icon boxes of older ones), and that some task bars show instead of the
+// caption. Task bars that show the caption (tint2, for one) and Wayland
+// shells, which know no icon name, show the caption.
 class TaskBarEntry {
 public:
     TaskBarEntry() = delete;
