@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
@@ -17,6 +18,7 @@
 #include "platform/tests/TestMain.h"
 
 using zelvano::Application;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -40,26 +42,20 @@ private slots:
 
         const QString invalid = QStringLiteral("'abc' ist kein gültiger Integerwert");
         QTest::newRow("conversion error gets a full stop") << Thrown::Exception << invalid << invalid + ".";
-        QTest::newRow("ends in '.': unchanged") << Thrown::Exception << "Fertig."
-                                                << "Fertig.";
-        QTest::newRow("ends in '-', code below '.': unchanged") << Thrown::Exception << "a-"
-                                                                << "a-";
-        QTest::newRow("ends in '!': unchanged") << Thrown::Exception << "a!"
-                                                << "a!";
-        QTest::newRow("ends in a blank: unchanged") << Thrown::Exception << "a "
-                                                    << "a ";
-        QTest::newRow("ends in '/', code above '.': full stop") << Thrown::Exception << "a/"
-                                                                << "a/.";
-        QTest::newRow("ends in a letter beyond ASCII: full stop") << Thrown::Exception << "Binär"
-                                                                  << "Binär.";
-        QTest::newRow("empty message stays empty") << Thrown::Exception << ""
-                                                   << "";
-        QTest::newRow("markup is shown as typed") << Thrown::Exception << "<b>x</b> &amp;"
-                                                  << "<b>x</b> &amp;.";
-        QTest::newRow("std::exception shows its what()") << Thrown::StdException << "kaputt"
-                                                         << "kaputt.";
-        QTest::newRow("anything else shows a generic text") << Thrown::Other << ""
-                                                            << "Unbekannter Fehler.";
+        QTest::newRow("ends in '.': unchanged") << Thrown::Exception << u"Fertig."_s << u"Fertig."_s;
+        QTest::newRow("ends in '-', code below '.': unchanged") << Thrown::Exception << u"a-"_s << u"a-"_s;
+        QTest::newRow("ends in '!': unchanged") << Thrown::Exception << u"a!"_s << u"a!"_s;
+        QTest::newRow("ends in a blank: unchanged") << Thrown::Exception << u"a "_s << u"a "_s;
+        QTest::newRow("ends in '/', code above '.': full stop") << Thrown::Exception << u"a/"_s << u"a/."_s;
+        QTest::newRow("ends in a letter beyond ASCII: full stop")
+            << Thrown::Exception << u"Binär"_s << u"Binär."_s;
+        QTest::newRow("empty message stays empty") << Thrown::Exception << u""_s << u""_s;
+        QTest::newRow("markup is shown as typed")
+            << Thrown::Exception << u"<b>x</b> &amp;"_s << u"<b>x</b> &amp;."_s;
+        QTest::newRow("std::exception shows its what()")
+            << Thrown::StdException << u"kaputt"_s << u"kaputt."_s;
+        QTest::newRow("anything else shows a generic text")
+            << Thrown::Other << u""_s << u"Unbekannter Fehler."_s;
     }
 
     void errorLeavingAHandlerIsShownInTheBox()
@@ -69,7 +65,6 @@ private slots:
         QFETCH(QString, shown);
 
         zelvano::ModalBoxProbe probe;
-        bool returned = false;
         Application->Dispatch([&] {
             const std::string text = message.toStdString();
             switch (thrown) {
@@ -81,9 +76,9 @@ private slots:
                 throw 42;
             }
         });
-        returned = true;
 
-        QVERIFY(returned);
+        // Dispatch returns only once the box is gone, not while it is still up.
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
         QCOMPARE(probe.Boxes().size(), 1);
         QCOMPARE(probe.Boxes()[0].caption, Application->Title());
         if (shown.isEmpty()) {
@@ -125,20 +120,13 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("title");
 
-        QTest::newRow("upper case name and extension") << "ZAHLEN.EXE"
-                                                       << "Zahlen";
-        QTest::newRow("everything from the first dot goes") << "my.tool.exe"
-                                                            << "my";
-        QTest::newRow("directory is dropped, dots in it too") << "/opt/v1.2/zelvano"
-                                                              << "zelvano";
-        QTest::newRow("first letter keeps its case") << "zElVaNo"
-                                                     << "zelvano";
-        QTest::newRow("letters beyond ASCII are lowered") << "/x/ÄPFEL.ÖL"
-                                                          << "Äpfel";
-        QTest::newRow("digits and signs stay") << "A1_B-2"
-                                               << "A1_b-2";
-        QTest::newRow("leading dot leaves nothing") << ".hidden"
-                                                    << "";
+        QTest::newRow("upper case name and extension") << u"ZAHLEN.EXE"_s << u"Zahlen"_s;
+        QTest::newRow("everything from the first dot goes") << u"my.tool.exe"_s << u"my"_s;
+        QTest::newRow("directory is dropped, dots in it too") << u"/opt/v1.2/zelvano"_s << u"zelvano"_s;
+        QTest::newRow("first letter keeps its case") << u"zElVaNo"_s << u"zelvano"_s;
+        QTest::newRow("letters beyond ASCII are lowered") << u"/x/ÄPFEL.ÖL"_s << u"Äpfel"_s;
+        QTest::newRow("digits and signs stay") << u"A1_B-2"_s << u"A1_b-2"_s;
+        QTest::newRow("leading dot leaves nothing") << u".hidden"_s << u""_s;
     }
 
     void titleFromFileName()
@@ -153,10 +141,8 @@ private slots:
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QString>("title");
 
-        QTest::newRow("ZAHLEN.EXE") << "ZAHLEN.EXE"
-                                    << "Zahlen";
-        QTest::newRow("my.tool.exe") << "my.tool.exe"
-                                     << "my";
+        QTest::newRow("ZAHLEN.EXE") << u"ZAHLEN.EXE"_s << u"Zahlen"_s;
+        QTest::newRow("my.tool.exe") << u"my.tool.exe"_s << u"my"_s;
     }
 
     void titleFollowsTheExecutableFileName()

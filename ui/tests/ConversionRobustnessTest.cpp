@@ -1,9 +1,11 @@
 // 10,000 conversions in a row through the real window, valid and invalid
 // alternately, each invalid one through the error box. Prints the resident
-// memory before and after; the sanitizer build checks for leaks at exit.
+// memory before and after; no box may stay behind among the window's
+// children, where the sanitizer build's leak check cannot see it.
 #include <memory>
 
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTest>
@@ -86,7 +88,8 @@ private slots:
                 QCOMPARE(form.Edit3->text(), QStringLiteral("%1").arg(pattern, 32, 2, QLatin1Char('0')));
             } else {
                 const QString hex = form.Edit2->text();
-                const QString text = InvalidText(n);
+                // Every other n is odd, so n / 2 runs through every kind.
+                const QString text = InvalidText(n / 2);
                 form.Edit1->setText(text);
                 const qsizetype boxes = probe.Boxes().size();
                 QTest::mouseClick(form.Button1, Qt::LeftButton);
@@ -100,6 +103,7 @@ private slots:
                 QCOMPARE(QApplication::focusWidget(), form.Button1);
             }
         }
+        QCOMPARE(form.findChildren<QDialog*>(), QList<QDialog*>());
         const long after = ResidentKiB();
         qInfo("%d conversions, half of them through the error box: resident memory %ld KiB before, "
               "%ld KiB after (%+ld KiB)",
