@@ -1,5 +1,5 @@
-// Each conversion against the standard library's nearest equivalent on one
-// fixed corpus; prints the median time of ours as a ratio to the standard one.
+// Each conversion beside the standard library's nearest equivalent on one
+// fixed corpus; prints both medians and their ratio, for information only.
 
 #include <algorithm>
 #include <array>
@@ -136,12 +136,15 @@ public:
 
     void PrintRatios() const
     {
-        std::printf("\nmedian time, ours / std (target):\n");
-        for (const auto& [name, target] : {std::pair{"parse", 1.0}, {"hex", 0.6}, {"binary", 0.6}}) {
+        // Both corpora hold kValues.size() items; times are in nanoseconds.
+        const auto items = static_cast<double>(kValues.size());
+        std::printf("\nmedian CPU time per conversion, ours / std:\n");
+        for (const char* name : {"parse", "hex", "binary"}) {
             const auto ours = medians_.find(std::string(name) + "/ours");
             const auto std = medians_.find(std::string(name) + "/std");
             if (ours != medians_.end() && std != medians_.end())
-                std::printf("  %-7s %.2f (<= %.1f)\n", name, ours->second / std->second, target);
+                std::printf("  %-7s %6.2f ns / %6.2f ns = %.2f\n", name, ours->second / items,
+                            std->second / items, ours->second / std->second);
         }
     }
 
