@@ -24,7 +24,9 @@ for group in "$@"; do
             # packaging checks
             dpkg-dev fakeroot file lintian desktop-file-utils appstream
         )
-        # the screen reader that a blind user hears the window with
+        # the screen reader that a blind user hears the window with, and the
+        # GNOME desktop theme that the program is heard under
+        packages+=(qt6-gtk-platformtheme)
         lean+=(orca)
         ;;
     bench) packages+=(libbenchmark-dev libxcb-damage0-dev xvfb xauth x11-utils x11-apps speedcrunch) ;;
