@@ -146,7 +146,7 @@ expect_heard 10 "000FF" "Hexadezimal text"
 step "Shift+Tab, type abc, Tab to the button" shift+Tab a b c Tab Tab Tab
 expect_heard 10 "dez - Zahl umwandeln push button"
 step "Space on the button" space
-expect_heard 10 "zelvano" "'abc' ist kein gültiger Integerwert." "OK push button"
+expect_heard 10 "alert zelvano" "'abc' ist kein gültiger Integerwert." "OK push button"
 box=$(find_window 10 "$APP_PID" '^zelvano$') || fail "no error box"
 step "Ctrl+C on OK" ctrl+c
 sleep 0.3
