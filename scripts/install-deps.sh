@@ -9,7 +9,8 @@
 set -euo pipefail
 
 packages=()
-# Installed without their recommends: a screen reader's bring a desktop's worth.
+# Installed without their recommends: a screen reader's and GTK's bring a
+# desktop's worth.
 lean=()
 for group in "$@"; do
     case $group in
@@ -24,10 +25,10 @@ for group in "$@"; do
             # packaging checks
             dpkg-dev fakeroot file lintian desktop-file-utils appstream
         )
-        # the screen reader that a blind user hears the window with, and the
-        # GNOME desktop theme that the program is heard under
-        packages+=(qt6-gtk-platformtheme)
-        lean+=(orca)
+        # the screen reader that a blind user hears the window with, on a
+        # private session bus, the GNOME desktop theme that the program is
+        # heard under, and a reader of the accessibility tree
+        lean+=(orca dbus-daemon qt6-gtk-platformtheme python3-pyatspi)
         ;;
     bench) packages+=(libbenchmark-dev libxcb-damage0-dev xvfb xauth x11-utils x11-apps speedcrunch) ;;
     *)
