@@ -45,11 +45,11 @@ from orca import debug
 debug.debugFile.reconfigure(line_buffering=True)
 EOF
     ORCA_LOG="$WORK/orca.log"
+    touch "$ORCA_LOG"
+    MARK=0
     orca -u "$prefs" --debug-file "$ORCA_LOG" >"$WORK/orca.out" 2>&1 &
     ORCA_PID=$!
     PIDS+=("$ORCA_PID")
-    touch "$ORCA_LOG"
-    MARK=0
     expect_heard 20 "Screen reader on."
 }
 
