@@ -16,6 +16,10 @@
 #include <QTextLayout>
 #include <QtMath>
 
+#include "platform/AccessibleRole.h"
+#include "platform/CopyShortcut.h"
+#include "platform/SpokenMessage.h"
+
 namespace zelvano {
 
 namespace {
@@ -93,6 +97,9 @@ void ErrorBox::Show(const QString& caption, const QString& message)
     // A parent window makes Qt centre the box over it; the pointer guards against the parent taking the
     // box with it should it close while the box is open.
     const QPointer<QDialog> box = new QDialog(activeWindow);
+    // Announced like the desktop's message boxes: as an alert, with the message as its description.
+    AccessibleRole::Give(*box, QAccessible::AlertMessage);
+    box->setAccessibleDescription(SpokenMessage::Of(message));
     box->setWindowTitle(caption);
     box->setWindowModality(Qt::ApplicationModal);
 
@@ -111,6 +118,7 @@ void ErrorBox::Show(const QString& caption, const QString& message)
     buttons->setCenterButtons(style->styleHint(QStyle::SH_MessageBox_CenterButtons, nullptr, box) != 0);
     QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     ok->setDefault(true);
+    CopyShortcut::Attach(*ok, message);
     QObject::connect(buttons, &QDialogButtonBox::accepted, box, &QDialog::accept);
 
     auto* layout = new QGridLayout(box);

@@ -11,6 +11,8 @@ public:
     // button, modal over the application and centred over the active window on its screen; a text too
     // long for the screen scrolls. Returns when the user dismisses the box, with the window that was
     // active active again and the focus back on the widget that had it. Does not fail.
+    // Screen readers announce it as an alert with the message, a very long one in short (SpokenMessage);
+    // Ctrl+C on OK copies the whole message.
     static void Show(const QString& caption, const QString& message);
 };
 

@@ -12,6 +12,7 @@
 
 #include "platform/ErrorBox.h"
 #include "platform/Exception.h"
+#include "platform/GtkBridge.h"
 #include "platform/PlatformChoice.h"
 #include "platform/SessionBus.h"
 #include "platform/StartupRequest.h"
@@ -22,7 +23,7 @@ namespace zelvano {
 TApplication* Application = nullptr;
 
 TApplication::TApplication(int& argc, char** argv)
-    : QApplication(PlatformChoice::Choose(SessionBus::NoAutolaunch(argc)), argv)
+    : QApplication(PlatformChoice::Choose(SessionBus::NoAutolaunch(GtkBridge::Disable(argc))), argv)
     , title_(TitleFromFileName(applicationFilePath()))
 {
     // The window system's class of our windows (WM_CLASS) is the title, and the

@@ -9,6 +9,9 @@
 set -euo pipefail
 
 packages=()
+# Installed without their recommends: a screen reader's and GTK's bring a
+# desktop's worth.
+lean=()
 for group in "$@"; do
     case $group in
     build) packages+=(cmake g++ make pkgconf qt6-base-dev qt6-base-dev-tools libxcb1-dev) ;;
@@ -22,6 +25,10 @@ for group in "$@"; do
             # packaging checks
             dpkg-dev fakeroot file lintian desktop-file-utils appstream
         )
+        # the screen reader that a blind user hears the window with, on a
+        # private session bus, the GNOME desktop theme that the program is
+        # heard under, and a reader of the accessibility tree
+        lean+=(orca dbus-daemon qt6-gtk-platformtheme python3-pyatspi)
         ;;
     bench) packages+=(libbenchmark-dev libxcb-damage0-dev xvfb xauth x11-utils x11-apps speedcrunch) ;;
     *)
@@ -31,18 +38,27 @@ for group in "$@"; do
     esac
 done
 
-missing=()
-for package in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null | grep -qx installed; then
-        missing+=("$package")
-    fi
-done
-[ ${#missing[@]} -eq 0 ] && exit 0
+# not_installed PACKAGE...: prints those of the packages that are not
+# installed, one a line.
+not_installed()
+{
+    local package
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null | grep -qx installed; then
+            echo "$package"
+        fi
+    done
+}
+mapfile -t missing_packages < <(not_installed "${packages[@]}")
+mapfile -t missing_lean < <(not_installed "${lean[@]}")
+[ ${#missing_packages[@]} -eq 0 ] && [ ${#missing_lean[@]} -eq 0 ] && exit 0
 
-echo "Installing: ${missing[*]}"
+echo "Installing: ${missing_packages[*]} ${missing_lean[*]}"
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 # Another install may hold the package lock for a while; wait for it.
 lock=(-o DPkg::Lock::Timeout=600)
+install=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "${lock[@]}" install -y -q)
 "${sudo[@]}" apt-get "${lock[@]}" update -q
-"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "${lock[@]}" install -y -q "${missing[@]}"
+[ ${#missing_packages[@]} -eq 0 ] || "${install[@]}" "${missing_packages[@]}"
+[ ${#missing_lean[@]} -eq 0 ] || "${install[@]}" --no-install-recommends "${missing_lean[@]}"

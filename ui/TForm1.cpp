@@ -1,6 +1,7 @@
 #include "ui/TForm1.h"
 
 #include "conversion/NumberText.h"
+#include "platform/Announcement.h"
 
 namespace zelvano {
 
@@ -11,7 +12,12 @@ TForm1::TForm1(QWidget* parent)
     : TForm(parent)
 {
     setupUi(this);
-    Button1->OnClick = [this](QObject* sender) { Button1Click(sender); };
+    Button1->OnClick = [this](QObject* sender) {
+        Button1Click(sender);
+        // The focus stays on the button; a screen-reader user hears the results all the same.
+        Announcement::Say(*this, Label2->text() + QLatin1Char(' ') + Edit2->text() + QStringLiteral(", ") +
+                                     Label3->text() + QLatin1Char(' ') + Edit3->text());
+    };
 }
 
 void TForm1::Button1Click(QObject* /*sender*/)
