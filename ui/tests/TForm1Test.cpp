@@ -92,12 +92,19 @@ private slots:
     void windowHasTheDesignedFrameColoursAndIcon()
     {
         // The offscreen platform has a frame of its own, 2 pixels all round.
-        QCOMPARE(form_->frameGeometry(), QRect(369, 269, 601, 230));
+        QCOMPARE(form_->frameGeometry().size(), QSize(601, 230));
         QCOMPARE(form_->backgroundRole(), QPalette::Button);
         QCOMPARE(form_->Label1->foregroundRole(), QPalette::WindowText);
         QVERIFY(form_->windowFlags().testFlag(Qt::WindowMinMaxButtonsHint));
         QVERIFY(form_->windowFlags().testFlag(Qt::WindowSystemMenuHint));
         QVERIFY(form_->windowIcon().availableSizes().contains(QSize(32, 32)));
+        if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+            QSKIP("A Wayland compositor places windows itself and does not tell them where");
+        }
+        // The offscreen screen, 800 x 800, is too narrow for the designed
+        // place: the window moves left just enough to be on it.
+        QCOMPARE(form_->screen()->availableGeometry(), QRect(0, 0, 800, 800));
+        QCOMPARE(form_->frameGeometry().topLeft(), QPoint(199, 269));
     }
 
     void clickConverts_data()
