@@ -165,6 +165,35 @@ private slots:
         }
     }
 
+    void resultsTooWideForTheirFieldsShowTheirStart()
+    {
+        // A large face overflows both fields, as a wide stand-in for the
+        // design font does.
+        for (QLineEdit* field : {form_->Edit2, form_->Edit3}) {
+            QFont large = field->font();
+            large.setPixelSize(40);
+            field->setFont(large);
+        }
+        form_->Edit1->setText(QStringLiteral("-2147483648"));
+        // The second click sets the same texts again, which moves Qt's caret
+        // to the end without a change of text.
+        for (int click = 1; click <= 2; ++click) {
+            form_->Button1->click();
+            for (QLineEdit* field : {form_->Edit2, form_->Edit3}) {
+                QVERIFY(field->fontMetrics().horizontalAdvance(field->text()) > field->width());
+                // Qt scrolls a field to its caret when it paints it.
+                field->repaint();
+                const QRect caret = field->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+                QVERIFY2(field->cursorPosition() == 0 && caret.left() < field->width() / 8,
+                         qPrintable(QStringLiteral("click %1, %2: caret at %3, x = %4")
+                                        .arg(click)
+                                        .arg(field->objectName())
+                                        .arg(field->cursorPosition())
+                                        .arg(caret.left())));
+            }
+        }
+    }
+
     void textTypedIntoTheOutputFieldsIsOverwritten()
     {
         form_->Edit2->setText(QStringLiteral("getippt"));
