@@ -289,6 +289,7 @@ void ErrorBoxTest::keysDismiss()
 
 void ErrorBoxTest::restoresActiveWindowAndFocusAndSitsOverIt()
 {
+    ZELVANO_SKIP_WITHOUT_FOCUS();
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
     auto* first = new QLineEdit(QStringLiteral("erstes"), &window);
