@@ -97,8 +97,11 @@ void TForm::FitOuterSize()
     if (!outer_.isValid() || windowState() != Qt::WindowNoState) {
         return;
     }
-    // Once the user has resized the window, it keeps the size they chose.
-    if (fittedSize_.isValid() && size() != fittedSize_) {
+    // Once the user has resized the window, it keeps the size they chose. On
+    // a screen scaled by a fraction, the size the window system reports back
+    // may be a pixel off the one asked for, and is still ours.
+    const QSize off = size() - fittedSize_;
+    if (fittedSize_.isValid() && (qAbs(off.width()) > 1 || qAbs(off.height()) > 1)) {
         return;
     }
     const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
