@@ -58,14 +58,12 @@ shows_start()
     xdotool mousemove 0 0
     sleep 0.5
     import -window root "$WORK/shot.png"
+    cp "$WORK/shot.png" "$PWD/wide-face-$1.png"
+    echo "screenshot: $PWD/wide-face-$1.png"
     start_of 16
     start_of 293
     differing=$(compare -metric AE "$WORK/start-16.png" "$WORK/start-293.png" null: 2>&1 || true)
-    if [ "$differing" != 0 ]; then
-        shot="$PWD/wide-face-$1.png"
-        cp "$WORK/shot.png" "$shot"
-        fail "the binary field of $1 does not start with $2 ($differing pixels differ); screenshot: $shot"
-    fi
+    [ "$differing" = 0 ] || fail "the binary field of $1 does not start with $2: $differing pixels differ"
 }
 
 shows_start -2147483648 10
