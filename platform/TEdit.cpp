@@ -13,6 +13,12 @@ TEdit::TEdit(QWidget* parent)
     setMaxLength(std::numeric_limits<int>::max());
 }
 
+void TEdit::setText(const QString& text)
+{
+    QLineEdit::setText(text);
+    setCursorPosition(0);
+}
+
 void TEdit::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);

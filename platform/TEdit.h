@@ -13,6 +13,10 @@ class TEdit : public QLineEdit {
 public:
     explicit TEdit(QWidget* parent = nullptr);
 
+    // Sets the text with the caret at its start, where QLineEdit puts it at
+    // the end, so a text wider than the field shows its first characters.
+    void setText(const QString& text);
+
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;

@@ -2,6 +2,8 @@
 
 #include <QEvent>
 #include <QFont>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -19,7 +21,7 @@ void TForm::setOuterGeometry(const QRect& outer)
 {
     outer_ = outer;
     // A top-level window's position is that of its frame.
-    move(outer.topLeft());
+    move(PlaceOnScreen(outer));
     FitOuterSize();
 }
 
@@ -95,8 +97,11 @@ void TForm::FitOuterSize()
     if (!outer_.isValid() || windowState() != Qt::WindowNoState) {
         return;
     }
-    // Once the user has resized the window, it keeps the size they chose.
-    if (fittedSize_.isValid() && size() != fittedSize_) {
+    // Once the user has resized the window, it keeps the size they chose. On
+    // a screen scaled by a fraction, the size the window system reports back
+    // may be a pixel off the one asked for, and is still ours.
+    const QSize off = size() - fittedSize_;
+    if (fittedSize_.isValid() && (qAbs(off.width()) > 1 || qAbs(off.height()) > 1)) {
         return;
     }
     const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
@@ -105,6 +110,26 @@ void TForm::FitOuterSize()
         resize(client);
     }
     fittedSize_ = client;
+}
+
+QPoint TForm::PlaceOnScreen(const QRect& outer) const
+{
+    const QScreen* screen = QGuiApplication::screenAt(outer.topLeft());
+    if (screen == nullptr) {
+        screen = this->screen();
+    }
+    if (screen == nullptr) {
+        return outer.topLeft();
+    }
+    const QRect available = screen->availableGeometry();
+    QRect placed = outer;
+    // Right and bottom edge in first, then left and top, so that a window
+    // larger than the screen keeps its title bar and left edge reachable.
+    placed.moveRight(qMin(placed.right(), available.right()));
+    placed.moveBottom(qMin(placed.bottom(), available.bottom()));
+    placed.moveLeft(qMax(placed.left(), available.left()));
+    placed.moveTop(qMax(placed.top(), available.top()));
+    return placed.topLeft();
 }
 
 } // namespace zelvano

@@ -28,7 +28,9 @@ public:
 
     // Places the window's frame at outer's position and sizes the client
     // area so that frame and client together take outer's size, as soon as
-    // the window manager tells the frame's size.
+    // the window manager tells the frame's size. Where outer does not fit the
+    // screen's available area, the window moves just enough to come onto it,
+    // its top-left corner first, keeping its size.
     void setOuterGeometry(const QRect& outer);
 
     // Returns the font's pixel size, or -1 where it is given in points.
@@ -44,6 +46,7 @@ protected:
 private:
     void PutControlsInScrollArea();
     void FitOuterSize();
+    [[nodiscard]] QPoint PlaceOnScreen(const QRect& outer) const;
 
     QRect outer_;
     QSize fittedSize_;

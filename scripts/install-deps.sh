@@ -22,6 +22,8 @@ for group in "$@"; do
             git clang libclang-rt-14-dev clang-format shellcheck libgtest-dev
             # a private X session driven as a user drives it
             xvfb xauth openbox xdotool x11-utils xclip imagemagick fonts-dejavu-core
+            # a Wayland session without X, and Qt's client for it
+            weston qt6-wayland
             # packaging checks
             dpkg-dev fakeroot file lintian desktop-file-utils appstream
         )

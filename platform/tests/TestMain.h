@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QGuiApplication>
 #include <QTest>
+#include <QWidget>
 #include <QtMessageHandler>
 
 #include "platform/TApplication.h"
@@ -21,7 +23,31 @@ inline void DropOffscreenSizeHintWarnings()
     });
 }
 
+// Returns whether windows get the keyboard focus, typed keys and the
+// clipboard here. A Wayland compositor gives them only through a seat, and
+// the headless weston that the Wayland tests run on has none.
+inline bool WindowsGetFocus()
+{
+    return QGuiApplication::platformName() != QLatin1String("wayland");
+}
+
+// Returns whether the window came up: active where windows get the focus,
+// else exposed.
+[[nodiscard]] inline bool WaitForWindowUp(QWidget* window)
+{
+    return WindowsGetFocus() ? QTest::qWaitForWindowActive(window) : QTest::qWaitForWindowExposed(window);
+}
+
 } // namespace zelvano
+
+// Ends the test as skipped where windows get no keyboard focus; from a
+// _data function, with all its rows.
+#define ZELVANO_SKIP_WITHOUT_FOCUS()                                                                         \
+    do {                                                                                                     \
+        if (!zelvano::WindowsGetFocus()) {                                                                   \
+            QSKIP("Headless weston has no keyboard: no focus, no typed keys, no clipboard");                 \
+        }                                                                                                    \
+    } while (false)
 
 // Like QTEST_MAIN, but with the program's own application object, so the
 // tests see its error boundary, title and translations.

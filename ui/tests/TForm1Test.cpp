@@ -39,7 +39,7 @@ private slots:
         zelvano::CurrentValue = 0;
         form_ = std::make_unique<TForm1>();
         form_->show();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QVERIFY(zelvano::WaitForWindowUp(form_.get()));
     }
 
     void cleanup() { form_.reset(); }
@@ -50,6 +50,7 @@ private slots:
         QCOMPARE(form_->Edit1->text(), QStringLiteral("16"));
         QCOMPARE(form_->Edit2->text(), QStringLiteral("Edit2"));
         QCOMPARE(form_->Edit3->text(), QStringLiteral("Edit3"));
+        ZELVANO_SKIP_WITHOUT_FOCUS();
         QCOMPARE(FocusName(), QStringLiteral("Edit1"));
         QCOMPARE(form_->Edit1->selectedText(), QStringLiteral("16"));
     }
@@ -92,12 +93,19 @@ private slots:
     void windowHasTheDesignedFrameColoursAndIcon()
     {
         // The offscreen platform has a frame of its own, 2 pixels all round.
-        QCOMPARE(form_->frameGeometry(), QRect(369, 269, 601, 230));
+        QCOMPARE(form_->frameGeometry().size(), QSize(601, 230));
         QCOMPARE(form_->backgroundRole(), QPalette::Button);
         QCOMPARE(form_->Label1->foregroundRole(), QPalette::WindowText);
         QVERIFY(form_->windowFlags().testFlag(Qt::WindowMinMaxButtonsHint));
         QVERIFY(form_->windowFlags().testFlag(Qt::WindowSystemMenuHint));
         QVERIFY(form_->windowIcon().availableSizes().contains(QSize(32, 32)));
+        if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+            QSKIP("A Wayland compositor places windows itself and does not tell them where");
+        }
+        // The offscreen screen, 800 x 800, is too narrow for the designed
+        // place: the window moves left just enough to be on it.
+        QCOMPARE(form_->screen()->availableGeometry(), QRect(0, 0, 800, 800));
+        QCOMPARE(form_->frameGeometry().topLeft(), QPoint(199, 269));
     }
 
     void clickConverts_data()
@@ -136,7 +144,9 @@ private slots:
         QCOMPARE(form_->Edit2->text(), hex);
         QCOMPARE(form_->Edit3->text(), binary);
         QCOMPARE(zelvano::CurrentValue, value);
-        QCOMPARE(FocusName(), QStringLiteral("Button1"));
+        if (zelvano::WindowsGetFocus()) {
+            QCOMPARE(FocusName(), QStringLiteral("Button1"));
+        }
     }
 
     void widestResultsFitTheirFields()
@@ -155,6 +165,35 @@ private slots:
                                                     .arg(field->objectName(), field->fontInfo().family())
                                                     .arg(needed)
                                                     .arg(room)));
+        }
+    }
+
+    void resultsTooWideForTheirFieldsShowTheirStart()
+    {
+        // A large face overflows both fields, as a wide stand-in for the
+        // design font does.
+        for (QLineEdit* field : {form_->Edit2, form_->Edit3}) {
+            QFont large = field->font();
+            large.setPixelSize(40);
+            field->setFont(large);
+        }
+        form_->Edit1->setText(QStringLiteral("-2147483648"));
+        // The second click sets the same texts again, which moves Qt's caret
+        // to the end without a change of text.
+        for (int click = 1; click <= 2; ++click) {
+            form_->Button1->click();
+            for (QLineEdit* field : {form_->Edit2, form_->Edit3}) {
+                QVERIFY(field->fontMetrics().horizontalAdvance(field->text()) > field->width());
+                // Qt scrolls a field to its caret when it paints it.
+                field->repaint();
+                const QRect caret = field->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+                QVERIFY2(field->cursorPosition() == 0 && caret.left() < field->width() / 8,
+                         qPrintable(QStringLiteral("click %1, %2: caret at %3, x = %4")
+                                        .arg(click)
+                                        .arg(field->objectName())
+                                        .arg(field->cursorPosition())
+                                        .arg(caret.left())));
+            }
         }
     }
 
@@ -218,8 +257,10 @@ private slots:
         QCOMPARE(form_->Edit2->text(), hex);
         QCOMPARE(form_->Edit3->text(), binary);
         QCOMPARE(zelvano::CurrentValue, value);
-        QTRY_COMPARE(QApplication::activeWindow(), form_.get());
-        QCOMPARE(FocusName(), QStringLiteral("Button1"));
+        if (zelvano::WindowsGetFocus()) {
+            QTRY_COMPARE(QApplication::activeWindow(), form_.get());
+            QCOMPARE(FocusName(), QStringLiteral("Button1"));
+        }
     }
 
     void twoInvalidClicksShowTwoBoxes()
@@ -227,7 +268,9 @@ private slots:
         zelvano::ModalBoxProbe probe;
         form_->Edit1->setText(QStringLiteral("abc"));
         QTest::mouseClick(form_->Button1, Qt::LeftButton);
-        QTRY_COMPARE(QApplication::activeWindow(), form_.get());
+        if (zelvano::WindowsGetFocus()) {
+            QTRY_COMPARE(QApplication::activeWindow(), form_.get());
+        }
         QTest::keyClick(form_->Button1, Qt::Key_Return);
 
         QCOMPARE(probe.Boxes().size(), 2);
@@ -239,6 +282,7 @@ private slots:
 
     void keyboard_data()
     {
+        ZELVANO_SKIP_WITHOUT_FOCUS();
         QTest::addColumn<QString>("from");
         QTest::addColumn<int>("key");
         QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
@@ -324,6 +368,7 @@ private slots:
 
     void fieldEnteredByKeyboardIsSelected_data()
     {
+        ZELVANO_SKIP_WITHOUT_FOCUS();
         QTest::addColumn<QString>("from");
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("field");
@@ -351,6 +396,7 @@ private slots:
 
     void fieldEnteredByMouseGetsTheCaretAtTheClick()
     {
+        ZELVANO_SKIP_WITHOUT_FOCUS();
         // Between "E" and "d" of "Edit2": past the frame and the first letter.
         const QPoint click(form_->Edit2->fontMetrics().horizontalAdvance(QLatin1Char('E')) + 4,
                            form_->Edit2->height() / 2);
@@ -364,6 +410,7 @@ private slots:
 
     void returningToTheWindowKeepsTheSelection()
     {
+        ZELVANO_SKIP_WITHOUT_FOCUS();
         form_->Edit1->deselect();
         form_->Edit1->setCursorPosition(1);
 
@@ -381,6 +428,7 @@ private slots:
 
     void fieldsHaveNoLengthLimit()
     {
+        ZELVANO_SKIP_WITHOUT_FOCUS();
         // Qt's own limit is 32767 characters.
         form_->Edit1->setText(QString(40000, QLatin1Char('7')));
         QCOMPARE(form_->Edit1->text().size(), 40000);
@@ -462,6 +510,7 @@ private slots:
 
     void tabBringsAControlOutOfSightIntoView()
     {
+        ZELVANO_SKIP_WITHOUT_FOCUS();
         form_->resize(200, 60);
         auto* area = form_->findChild<QScrollArea*>();
         QTRY_COMPARE(area->size(), QSize(200, 60));

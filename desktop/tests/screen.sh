@@ -1,0 +1,131 @@
+#!/usr/bin/env bash
+# The window on a given screen, as a user sees it there: where its frame
+# lies, and, after converting -1, whether every text shows whole. Saves a
+# screenshot of the screen and prints its path.
+# Usage: screen.sh PROGRAM WIDTHxHEIGHT SCALING "LEFT TOP WIDTH HEIGHT"
+#   SCALING is 1, dpi=N (Xft.dpi N) or factor=F (QT_SCALE_FACTOR F)
+#   LEFT TOP WIDTH HEIGHT is the frame expected in screen pixels; at a
+#   scaling other than 1 it may be off by 2 pixels, as the frame that
+#   openbox draws in whole pixels is a fraction of a scaled pixel.
+source "$(dirname "$0")/lib.sh"
+program=$1 size=$2 scaling=$3
+read -r want_left want_top want_width want_height <<<"$4"
+screen_width=${size%x*} screen_height=${size#*x}
+
+start_display "$size"
+case $scaling in
+1) scale=1 ;;
+dpi=*)
+    # Where a desktop keeps its font resolution; Qt scales by it over 96.
+    xprop -root -format RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	${scaling#dpi=}"$'\n'
+    scale=$(awk -v dpi="${scaling#dpi=}" 'BEGIN { print dpi / 96 }')
+    ;;
+factor=*)
+    export QT_SCALE_FACTOR=${scaling#factor=}
+    scale=$QT_SCALE_FACTOR
+    ;;
+*) fail "unknown scaling: $scaling" ;;
+esac
+tolerance=2
+[ "$scale" = 1 ] && tolerance=0
+start_wm
+start_zelvano "$program"
+
+# px N: N layout pixels in screen pixels, rounded.
+px()
+{
+    awk -v n="$1" -v s="$scale" 'BEGIN { printf "%d", n * s + 0.5 }'
+}
+
+# near ACTUAL EXPECTED: succeeds if they differ by no more than the tolerance.
+near()
+{
+    local difference=$(($1 - $2))
+    [ "${difference#-}" -le "$tolerance" ]
+}
+
+# frame_as_expected: reads the frame into left, top, width and height and
+# compares it with the one expected.
+frame_as_expected()
+{
+    read -r left top width height <<<"$(frame_geometry "$MAIN")"
+    near "$left" "$want_left" && near "$top" "$want_top" && near "$width" "$want_width" &&
+        near "$height" "$want_height"
+}
+
+# The client area takes its size once the window manager has told the
+# frame's, which may come after the window is first active.
+if ! wait_until 5 frame_as_expected; then
+    frame_as_expected || true
+    fail "frame $left $top $width $height, expected $want_left $want_top $want_width $want_height" \
+        "(within $tolerance)"
+fi
+# However large, the window's top-left corner and its title bar are on the
+# screen; where the window fits, all of it is.
+if [ "$left" -lt 0 ] || [ "$top" -lt 0 ]; then
+    fail "top-left corner off the screen: $left, $top"
+fi
+fits=yes
+[ "$want_width" -le "$screen_width" ] && [ "$want_height" -le "$screen_height" ] || fits=no
+if [ $fits = yes ] && { [ $((left + width)) -gt "$screen_width" ] || [ $((top + height)) -gt "$screen_height" ]; }; then
+    fail "frame $left $top $width $height leaves the $size screen"
+fi
+
+xdotool type --delay 20 -- "-1"
+client_click "$MAIN" "$(px "${BUTTON1_AT[0]}")" "$(px "${BUTTON1_AT[1]}")"
+sleep 0.5
+shot="$PWD/screen-$size-${scaling/=/-}.png"
+import -window root "$shot"
+echo "screenshot: $shot"
+
+# The client area holds every control, so no scroll bar hides one.
+info=$(xwininfo -id "$MAIN")
+client_x=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
+client_y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
+client_width=$(sed -n 's/^ *Width: *//p' <<<"$info")
+client_height=$(sed -n 's/^ *Height: *//p' <<<"$info")
+if [ "$client_width" -lt "$(px 510)" ] || [ "$client_height" -lt "$(px 130)" ]; then
+    fail "client area ${client_width}x$client_height smaller than the controls"
+fi
+
+# ink LEFT TOP WIDTH HEIGHT: a band of rows just below the middle of that rect
+# of the window's client area, given in layout pixels, less 2 of them at
+# either side for the control's border; its columns as "#" where they hold
+# dark ink and "." where they hold none. There, below the flag of a digit
+# "1" and the middle bar of an "F", each of them is one stroke.
+ink()
+{
+    local x y w h
+    x=$((client_x + $(px $(($1 + 2)))))
+    w=$(($(px $(($1 + $3 - 2))) - $(px $(($1 + 2)))))
+    y=$((client_y + $(px $(($2 + $4 / 2 + 1)))))
+    h=$(px 1)
+    convert "$shot" -crop "${w}x$h+$x+$y" +repage -colorspace Gray -threshold 60% -negate \
+        -scale "${w}x1!" -depth 8 txt:- |
+        awk -F'[(,)]' 'NR > 1 { printf "%s", ($4 > 0 ? "#" : ".") } END { print "" }'
+}
+
+# shows_whole WHAT STROKES LEFT TOP WIDTH HEIGHT: the control there shows
+# STROKES separate strokes through the middle of its text, none at its
+# sides; 0 where the letters' strokes may touch, to check the sides only.
+shows_whole()
+{
+    local what=$1 strokes=$2 profile found
+    shift 2
+    profile=$(ink "$@")
+    [[ $profile == .*#*. ]] || fail "$what: text cut or missing: $profile"
+    found=$(tr -s '.' '\n' <<<"$profile" | grep -c '#')
+    if [ "$strokes" -ne 0 ] && [ "$found" -ne "$strokes" ]; then
+        fail "$what: $found strokes, expected $strokes: $profile"
+    fi
+}
+
+if [ $fits = no ]; then
+    echo "passed: $size $scaling, a screen smaller than the window"
+    exit 0
+fi
+shows_whole "Edit1 with -1" 0 16 56 121 21
+shows_whole "Edit2 with FFFFFFFF" 8 144 56 142 21
+shows_whole "Edit3 with 32 ones" 32 293 56 217 21
+shows_whole "Button1" 0 20 105 141 25
+echo "passed: $size $scaling"

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# The binary field in a face wider than the design font, DejaVu Sans, the
+# one left where fontconfig knows no other: 32 digits overflow the field, and
+# it must still show the start of its text. Its first digits must look
+# exactly as the same digits do at the start of the decimal field, where
+# they fit.
+# Usage: wide_face.sh PROGRAM
+source "$(dirname "$0")/lib.sh"
+program=$1
+
+mkdir -p "$WORK/fonts"
+cat >"$WORK/fonts/fonts.conf" <<EOF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <dir>/usr/share/fonts/truetype/dejavu</dir>
+  <cachedir>$WORK/fonts/cache</cachedir>
+  <include ignore_missing="yes">/etc/fonts/conf.d</include>
+</fontconfig>
+EOF
+export FONTCONFIG_FILE=$WORK/fonts/fonts.conf
+expect "face for the design font" "$(fc-match -f '%{family}' 'MS Sans Serif')" "DejaVu Sans"
+others=$(fc-list : family | grep -v '^DejaVu' || true)
+[ -z "$others" ] || fail "faces other than DejaVu: $others"
+
+start_display
+start_wm
+start_zelvano "$program"
+
+# type_into POINT-X POINT-Y TEXT: replaces a field's text as a user does.
+type_into()
+{
+    client_click "$MAIN" "$1" "$2"
+    xdotool key ctrl+a
+    xdotool type --delay 20 -- "$3"
+}
+
+# start_of FIELD-LEFT: the start of a field's text as shown: its first
+# 11 pixels of text rows, past the field's border and margin.
+start_of()
+{
+    local x y
+    read -r x y _ <<<"$(xwininfo -id "$MAIN" | sed -n 's/^ *Absolute upper-left [XY]: *//p' | tr '\n' ' ')"
+    convert "$WORK/shot.png" -crop "11x15+$((x + $1 + 3))+$((y + 56 + 3))" +repage "$WORK/start-$1.png"
+}
+
+# shows_start VALUE REFERENCE: converts VALUE, then types REFERENCE, the
+# first digits of its binary text, into the decimal field, and moves the
+# focus on, so that no caret is drawn in either field; the binary field's
+# start must then look exactly like the decimal field's.
+shows_start()
+{
+    local differing
+    type_into "${EDIT1_AT[@]}" "$1"
+    client_click "$MAIN" "${BUTTON1_AT[@]}"
+    type_into "${EDIT1_AT[@]}" "$2"
+    client_click "$MAIN" "${EDIT2_AT[@]}"
+    xdotool mousemove 0 0
+    sleep 0.5
+    import -window root "$WORK/shot.png"
+    cp "$WORK/shot.png" "$PWD/wide-face-$1.png"
+    echo "screenshot: $PWD/wide-face-$1.png"
+    start_of 16
+    start_of 293
+    differing=$(compare -metric AE "$WORK/start-16.png" "$WORK/start-293.png" null: 2>&1 || true)
+    [ "$differing" = 0 ] || fail "the binary field of $1 does not start with $2: $differing pixels differ"
+}
+
+shows_start -2147483648 10
+shows_start -1 11
+close_with_alt_f4 "$MAIN"
+expect_exit_code "$APP_PID" 0
+echo "passed"
