@@ -2,16 +2,20 @@
 # Installs the Debian 12 packages of the groups named, and only those that are
 # missing.
 # Usage: install-deps.sh GROUP...
-#   build  compile the program
+#   build  compile the program and build its Debian package (the package's
+#          Build-Depends)
 #   run    what the program needs at run time beyond its libraries
 #   test   the test suite: sanitizers, fuzzing, real-display and package checks
 #   bench  the benchmarks and the programs they are measured against
 set -euo pipefail
 
 packages=()
+# Installed without their recommendations, which are large and unused here
+# (devscripts would bring a keyring and upload tools, appstream-compose ffmpeg).
+lean=()
 for group in "$@"; do
     case $group in
-    build) packages+=(cmake g++ make pkgconf qt6-base-dev qt6-base-dev-tools libxcb1-dev) ;;
+    build) packages+=(cmake g++ make pkgconf qt6-base-dev qt6-base-dev-tools libxcb1-dev librsvg2-bin debhelper) ;;
     # German Qt texts, and the face that stands in for the design font.
     run) packages+=(qt6-qpa-plugins qt6-translations-l10n fontconfig fonts-liberation2) ;;
     test)
@@ -22,6 +26,8 @@ for group in "$@"; do
             # packaging checks
             dpkg-dev fakeroot file lintian desktop-file-utils appstream
         )
+        # hardening-check; the software centre's catalogue
+        lean+=(devscripts appstream-compose)
         ;;
     bench) packages+=(libbenchmark-dev libxcb-damage0-dev xvfb xauth x11-utils x11-apps speedcrunch) ;;
     *)
@@ -31,18 +37,25 @@ for group in "$@"; do
     esac
 done
 
-missing=()
-for package in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null | grep -qx installed; then
-        missing+=("$package")
-    fi
-done
-[ ${#missing[@]} -eq 0 ] && exit 0
+# missing PACKAGE...: prints those of the packages that are not installed.
+missing()
+{
+    local package
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null | grep -qx installed; then
+            echo "$package"
+        fi
+    done
+}
+mapfile -t missing < <(missing "${packages[@]}")
+mapfile -t missingLean < <(missing "${lean[@]}")
+[ ${#missing[@]} -eq 0 ] && [ ${#missingLean[@]} -eq 0 ] && exit 0
 
-echo "Installing: ${missing[*]}"
+echo "Installing: ${missing[*]} ${missingLean[*]}"
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 # Another install may hold the package lock for a while; wait for it.
-lock=(-o DPkg::Lock::Timeout=600)
-"${sudo[@]}" apt-get "${lock[@]}" update -q
-"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "${lock[@]}" install -y -q "${missing[@]}"
+apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600)
+"${apt[@]}" update -q
+[ ${#missing[@]} -eq 0 ] || "${apt[@]}" install -y -q "${missing[@]}"
+[ ${#missingLean[@]} -eq 0 ] || "${apt[@]}" install -y -q --no-install-recommends "${missingLean[@]}"
