@@ -3,7 +3,7 @@
 # missing.
 # Usage: install-deps.sh GROUP...
 #   build  compile the program and build its Debian package (the package's
-#          Build-Depends)
+#          Build-Depends and the build-essential set they imply)
 #   run    what the program needs at run time beyond its libraries
 #   test   the test suite: sanitizers, fuzzing, real-display and package checks
 #   bench  the benchmarks and the programs they are measured against
@@ -15,7 +15,7 @@ packages=()
 lean=()
 for group in "$@"; do
     case $group in
-    build) packages+=(cmake g++ make pkgconf qt6-base-dev qt6-base-dev-tools libxcb1-dev librsvg2-bin debhelper) ;;
+    build) packages+=(cmake g++ make build-essential pkgconf qt6-base-dev qt6-base-dev-tools libxcb1-dev librsvg2-bin debhelper) ;;
     # German Qt texts, and the face that stands in for the design font.
     run) packages+=(qt6-qpa-plugins qt6-translations-l10n fontconfig fonts-liberation2) ;;
     test)

@@ -83,7 +83,7 @@ unexpected=$(grep -E '^[EWIP]:' "$WORK/validate.log" | grep -v ": $known_hint " 
 [ -z "$unexpected" ] || fail "appstreamcli validate: $unexpected"
 
 catalog="$WORK/catalog"
-appstreamcli compose --no-net --origin=zelvano --result-root="$catalog" --hints-dir="$WORK/hints" "$root" \
+appstreamcli compose --no-net --no-color --origin=zelvano --result-root="$catalog" --hints-dir="$WORK/hints" "$root" \
     >"$WORK/compose.log" 2>&1 || fail "appstreamcli compose: $(cat "$WORK/compose.log")"
 hints=$(sed -n 's/^ *- tag: //p' "$WORK/hints/zelvano.hints.yaml" | grep -vx "asv-$known_hint" || true)
 [ -z "$hints" ] || fail "appstreamcli compose hints: $hints"
