@@ -37,8 +37,8 @@ for group in "$@"; do
     esac
 done
 
-# missing PACKAGE...: prints those of the packages that are not installed.
-missing()
+# not_installed PACKAGE...: prints those of the packages that are not installed.
+not_installed()
 {
     local package
     for package in "$@"; do
@@ -47,15 +47,15 @@ missing()
         fi
     done
 }
-mapfile -t missing < <(missing "${packages[@]}")
-mapfile -t missingLean < <(missing "${lean[@]}")
-[ ${#missing[@]} -eq 0 ] && [ ${#missingLean[@]} -eq 0 ] && exit 0
+mapfile -t missing < <(not_installed "${packages[@]}")
+mapfile -t missing_lean < <(not_installed "${lean[@]}")
+[ ${#missing[@]} -eq 0 ] && [ ${#missing_lean[@]} -eq 0 ] && exit 0
 
-echo "Installing: ${missing[*]} ${missingLean[*]}"
+echo "Installing: ${missing[*]} ${missing_lean[*]}"
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 # Another install may hold the package lock for a while; wait for it.
 apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600)
 "${apt[@]}" update -q
 [ ${#missing[@]} -eq 0 ] || "${apt[@]}" install -y -q "${missing[@]}"
-[ ${#missingLean[@]} -eq 0 ] || "${apt[@]}" install -y -q --no-install-recommends "${missingLean[@]}"
+[ ${#missing_lean[@]} -eq 0 ] || "${apt[@]}" install -y -q --no-install-recommends "${missing_lean[@]}"

@@ -47,12 +47,12 @@ grep -qx 'Recommends: qt6-wayland' <<<"$control" || fail "recommends: $control"
 root="$WORK/root"
 dpkg-deb -x "$deb" "$root"
 program="$root/usr/bin/zelvano"
-# Two of the checks cannot pass for reasons outside the program: the calls
-# that fortification could guard all sit in std::string and Qt container code
-# on heap buffers of run-time size, which no compiler can check at build time
-# (so the compile commands are checked for the flag instead); and control-flow
-# protection is not among Debian 12's build flags, nor would it take effect
-# with Debian 12's libc and Qt, which lack it.
+# Two of its checks cannot pass for reasons outside the program. Every call
+# that fortification could guard sits in std::string or Qt container code on
+# a heap buffer whose size the compiler cannot know, so none is fortified; the
+# compile commands are checked for the flag instead. Control-flow protection
+# is not among Debian 12's build flags, and would not take effect with Debian
+# 12's libc and Qt, which are built without it.
 hardening-check --nofortify --nocfprotection "$program" >"$WORK/hardening.log" 2>&1 ||
     fail "hardening-check: $(cat "$WORK/hardening.log")"
 echo "hardening-check:"
