@@ -2,19 +2,21 @@
 # Installs the Debian 12 packages of the groups named, and only those that are
 # missing.
 # Usage: install-deps.sh GROUP...
-#   build  compile the program
+#   build  compile the program and build its Debian package (the package's
+#          Build-Depends and the build-essential set they imply)
 #   run    what the program needs at run time beyond its libraries
 #   test   the test suite: sanitizers, fuzzing, real-display and package checks
 #   bench  the benchmarks and the programs they are measured against
 set -euo pipefail
 
 packages=()
-# Installed without their recommends: a screen reader's and GTK's bring a
-# desktop's worth.
+# Installed without their recommends, which are large and unused here: a screen
+# reader's and GTK's bring a desktop's worth, devscripts a keyring and upload
+# tools, appstream-compose ffmpeg.
 lean=()
 for group in "$@"; do
     case $group in
-    build) packages+=(cmake g++ make pkgconf qt6-base-dev qt6-base-dev-tools libxcb1-dev) ;;
+    build) packages+=(cmake g++ make build-essential pkgconf qt6-base-dev qt6-base-dev-tools libxcb1-dev librsvg2-bin debhelper) ;;
     # German Qt texts, and the face that stands in for the design font.
     run) packages+=(qt6-qpa-plugins qt6-translations-l10n fontconfig fonts-liberation2) ;;
     test)
@@ -31,6 +33,8 @@ for group in "$@"; do
         # private session bus, the GNOME desktop theme that the program is
         # heard under, and a reader of the accessibility tree
         lean+=(orca dbus-daemon qt6-gtk-platformtheme python3-pyatspi)
+        # hardening-check; the software centre's catalogue
+        lean+=(devscripts appstream-compose)
         ;;
     bench) packages+=(libbenchmark-dev libxcb-damage0-dev xvfb xauth x11-utils x11-apps speedcrunch) ;;
     *)

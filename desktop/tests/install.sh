@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The installed files as a desktop and Debian check them: the desktop entry,
-# the AppStream metainfo, the themed icon, the man page.
+# the AppStream metainfo, the themed icons, the man pages.
 # Usage: install.sh BUILD-DIR
 source "$(dirname "$0")/lib.sh"
 build=$1
@@ -8,13 +8,13 @@ root="$WORK/root"
 
 DESTDIR="$root" cmake --install "$build" --prefix /usr >"$WORK/install.log" ||
     fail "install: $(cat "$WORK/install.log")"
+sizes=(16 24 32 48 64 128 256)
 for file in usr/bin/zelvano \
     usr/share/applications/de.zelvano.Zelvano.desktop \
     usr/share/metainfo/de.zelvano.Zelvano.metainfo.xml \
-    usr/share/icons/hicolor/32x32/apps/zelvano.png \
+    usr/share/icons/hicolor/scalable/apps/zelvano.svg \
     usr/share/man/man1/zelvano.1.gz \
-    usr/share/doc/zelvano/copyright \
-    usr/share/doc/zelvano/changelog.gz; do
+    usr/share/man/de/man1/zelvano.1.gz; do
     [ -f "$root/$file" ] || fail "not installed: $file"
 done
 [ -x "$root/usr/bin/zelvano" ] || fail "the program is not executable"
@@ -29,9 +29,17 @@ expect "Exec" "$(sed -n 's/^Exec=//p' "$entry")" "zelvano"
 expect "Icon" "$(sed -n 's/^Icon=//p' "$entry")" "zelvano"
 expect "StartupWMClass" "$(sed -n 's/^StartupWMClass=//p' "$entry")" "zelvano"
 
-file "$root/usr/share/icons/hicolor/32x32/apps/zelvano.png" | grep -q 'PNG image data, 32 x 32' ||
-    fail "icon: $(file "$root/usr/share/icons/hicolor/32x32/apps/zelvano.png")"
+for size in "${sizes[@]}"; do
+    icon="$root/usr/share/icons/hicolor/${size}x${size}/apps/zelvano.png"
+    file "$icon" | grep -q "PNG image data, $size x $size, 8-bit/color RGBA" || fail "icon: $(file "$icon")"
+done
+grep -q '<svg' "$root/usr/share/icons/hicolor/scalable/apps/zelvano.svg" || fail "scalable icon is no SVG"
 
-warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/usr/share/man/man1/zelvano.1.gz" 2>&1 >/dev/null)
-[ -z "$warnings" ] || fail "man page: $warnings"
+# Each page in its language: the English one where man looks by default.
+expect "English page" "$(zcat "$root/usr/share/man/man1/zelvano.1.gz" | grep -c '^\.SH NAME$')" 1
+expect "German page" "$(zcat "$root/usr/share/man/de/man1/zelvano.1.gz" | grep -c '^\.SH BEZEICHNUNG$')" 1
+for page in man1 de/man1; do
+    warnings=$(MANWIDTH=80 man --warnings -l "$root/usr/share/man/$page/zelvano.1.gz" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "man page $page: $warnings"
+done
 echo "passed"

@@ -1,32 +1,96 @@
 #!/usr/bin/env bash
-# The .deb: built by CPack, clean under lintian, installed into a scratch
-# root (never into the system), and its program run from there.
-# Usage: package.sh BUILD-DIR
+# The Debian package as Debian builds it: dpkg-buildpackage from debian/,
+# clean under lintian, hardened, accepted into a software centre's catalogue,
+# and its program run from a scratch root (never installed into the system).
+# Usage: package.sh SOURCE-DIR
 source "$(dirname "$0")/lib.sh"
-build=$1
+source_dir=$1
 
-cpack --config "$build/CPackConfig.cmake" -G DEB -B "$WORK/package" >"$WORK/cpack.log" 2>&1 ||
-    fail "cpack: $(cat "$WORK/cpack.log")"
-deb=$(find "$WORK/package" -maxdepth 1 -name 'zelvano_*.deb' | head -n 1)
-[ -n "$deb" ] || fail "no .deb: $(cat "$WORK/cpack.log")"
+# dpkg-buildpackage builds inside the tree it is given and writes the
+# packages next to it, so it gets a copy of the tracked sources of its own:
+# the checkout, its parent and the CMake build stay untouched.
+parent="$WORK/build"
+tree="$parent/zelvano"
+mkdir -p "$tree"
+if git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    git -C "$source_dir" ls-files -z | tar -C "$source_dir" --null -T - -cf - | tar -C "$tree" -xf -
+else
+    tar -C "$source_dir" --exclude=./build -cf - . | tar -C "$tree" -xf -
+fi
+jobs=$(nproc)
+[ "$jobs" -le 8 ] || jobs=8
+(cd "$tree" && DEB_BUILD_OPTIONS="parallel=$jobs" dpkg-buildpackage -us -uc -b) >"$WORK/build.log" 2>&1 ||
+    fail "dpkg-buildpackage: $(tail -n 40 "$WORK/build.log")"
+version=$(dpkg-parsechangelog -l "$tree/debian/changelog" -S Version)
+arch=$(dpkg-architecture -q DEB_HOST_ARCH)
+deb="$parent/zelvano_${version}_${arch}.deb"
+changes="$parent/zelvano_${version}_${arch}.changes"
+[ -f "$deb" ] || fail "no $(basename "$deb"): $(ls "$parent")"
 
-lintian --fail-on error,warning --display-info "$deb" >"$WORK/lintian.log" 2>&1 ||
-    fail "lintian: $(cat "$WORK/lintian.log")"
+# Every tag counts, the informational ones too; overrides show with their
+# reasons.
+lintian --pedantic --display-info --show-overrides --fail-on error,warning,info,pedantic "$changes" \
+    >"$WORK/lintian.log" 2>&1 || fail "lintian: $(cat "$WORK/lintian.log")"
+echo "lintian:"
 cat "$WORK/lintian.log"
 
 control=$(dpkg-deb --field "$deb")
 grep -qx 'Section: utils' <<<"$control" || fail "section: $control"
-for dependency in libqt6widgets6 libqt6gui6 libc6 qt6-translations-l10n; do
-    grep '^Depends:' <<<"$control" | grep -q "$dependency" || fail "no dependency on $dependency: $control"
+# The libraries that the scan finds, and what it cannot see: Qt's German
+# texts and the face that the binary field needs to show all its digits.
+for dependency in libqt6widgets6 libqt6gui6 libc6 qt6-translations-l10n fonts-liberation2; do
+    grep '^Depends:' <<<"$control" | grep -Eq "[ ,]$dependency( |,|$)" ||
+        fail "no dependency on $dependency: $control"
 done
+grep -qx 'Recommends: qt6-wayland' <<<"$control" || fail "recommends: $control"
 
 root="$WORK/root"
 dpkg-deb -x "$deb" "$root"
+program="$root/usr/bin/zelvano"
+# Two of its checks cannot pass for reasons outside the program. Every call
+# that fortification could guard sits in std::string or Qt container code on
+# a heap buffer whose size the compiler cannot know, so none is fortified; the
+# compile commands are checked for the flag instead. Control-flow protection
+# is not among Debian 12's build flags, and would not take effect with Debian
+# 12's libc and Qt, which are built without it.
+hardening-check --nofortify --nocfprotection "$program" >"$WORK/hardening.log" 2>&1 ||
+    fail "hardening-check: $(cat "$WORK/hardening.log")"
+echo "hardening-check:"
+cat "$WORK/hardening.log"
+compile=' -o CMakeFiles/[^ ]*\.o -c /'
+compiles=$(grep -c -- "$compile" "$WORK/build.log" || true)
+fortified=$(grep -- "$compile" "$WORK/build.log" | grep -c -- ' -D_FORTIFY_SOURCE=2 ' || true)
+if [ "$compiles" -eq 0 ] || [ "$compiles" != "$fortified" ]; then
+    fail "fortification: $fortified of $compiles compile commands have -D_FORTIFY_SOURCE=2"
+fi
+
 start_display
 start_wm
-start_zelvano "$root/usr/bin/zelvano"
+start_zelvano "$program"
 expect "frame" "$(frame_geometry "$MAIN")" "369 269 601 230"
 expect "_NET_WM_ICON_NAME" "$(property "$MAIN" _NET_WM_ICON_NAME)" "zelvano"
 close_with_alt_f4 "$MAIN"
 expect_exit_code "$APP_PID" 0
+
+# The one remaining hint: the id keeps its capital, being the desktop entry's
+# file name and the window's application id in the desktop entry
+# specification's reverse-DNS form.
+known_hint='cid-contains-uppercase-letter'
+metainfo="$root/usr/share/metainfo/de.zelvano.Zelvano.metainfo.xml"
+appstreamcli validate --pedantic --no-net "$metainfo" >"$WORK/validate.log" 2>&1 ||
+    fail "appstreamcli validate: $(cat "$WORK/validate.log")"
+unexpected=$(grep -E '^[EWIP]:' "$WORK/validate.log" | grep -v ": $known_hint " || true)
+[ -z "$unexpected" ] || fail "appstreamcli validate: $unexpected"
+
+catalog="$WORK/catalog"
+appstreamcli compose --no-net --no-color --origin=zelvano --result-root="$catalog" --hints-dir="$WORK/hints" "$root" \
+    >"$WORK/compose.log" 2>&1 || fail "appstreamcli compose: $(cat "$WORK/compose.log")"
+hints=$(sed -n 's/^ *- tag: //p' "$WORK/hints/zelvano.hints.yaml" | grep -vx "asv-$known_hint" || true)
+[ -z "$hints" ] || fail "appstreamcli compose hints: $hints"
+components=$(zcat "$catalog/usr/share/swcatalog/xml/zelvano.xml.gz")
+grep -q '<id>de.zelvano.Zelvano</id>' <<<"$components" || fail "not in the catalogue: $components"
+grep -q '<icon type="cached" width="64" height="64">de.zelvano.Zelvano.png</icon>' <<<"$components" ||
+    fail "no 64 × 64 icon in the catalogue: $components"
+file "$catalog/usr/share/swcatalog/icons/zelvano/64x64/de.zelvano.Zelvano.png" | grep -q 'PNG image data, 64 x 64' ||
+    fail "catalogue icon missing"
 echo "passed"
