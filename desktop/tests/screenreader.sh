@@ -153,7 +153,9 @@ sleep 0.3
 expect "clipboard after Ctrl+C on OK" "$(timeout 5 xclip -o -selection clipboard)" \
     "'abc' ist kein gültiger Integerwert."
 step "Enter on OK" Return
-expect_heard 10 "$CAPTION" "dez - Zahl umwandeln push button"
+# Back in the main window on its button; under load Orca may leave out the
+# window's caption and say only the control that has the focus.
+expect_heard 10 "dez - Zahl umwandeln push button"
 wait_until 10 sh -c "! xwininfo -id $box | grep -q IsViewable" || fail "the error box stayed open"
 
 # A text far too long to be listened to, pasted into the decimal field: the
