@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <limits>
 
+#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 
 namespace zelvano {
 
@@ -154,11 +157,10 @@ void TEdit::EndUndoStep()
 {
     // Replacing a selection starts a step anyway. Otherwise moving the caret
     // is the one public way to end a step: away and back.
-    const int at = cursorPosition();
-    const qsizetype length = text().size();
-    if (hasSelectedText() || length == 0) {
+    if (hasSelectedText() || text().isEmpty()) {
         return;
     }
+    const int at = cursorPosition();
     setCursorPosition(at > 0 ? at - 1 : at + 1);
     setCursorPosition(at);
 }

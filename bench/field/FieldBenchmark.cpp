@@ -174,8 +174,8 @@ void RunBenchmark(const std::vector<qsizetype>& sizes, int presses, int stretche
     });
     field->setText(QString());
     std::printf("resident memory grown by 3,000,000 digits in Edit1: %.1f MiB set by the program, %.1f MiB "
-                "pasted in three parts\n",
-                set, pastes);
+                "pasted in three parts; the undo history's share: about %.0f bytes a pasted character\n",
+                set, pastes, (pastes - set) * 1024.0 * 1024.0 / 3e6);
 }
 
 } // namespace
