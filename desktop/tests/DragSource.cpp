@@ -1,6 +1,8 @@
 // A window of another program for the real-display tests: pressed, it drags
 // the text given on its command line, as a text editor drags a selection.
 // Usage: zelvano_drag_source TEXT
+#include <utility>
+
 #include <QApplication>
 #include <QDrag>
 #include <QMimeData>
