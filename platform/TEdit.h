@@ -1,12 +1,14 @@
 #pragma once
 
+#include <QClipboard>
 #include <QLineEdit>
 
 namespace zelvano {
 
 // A single-line text field without a length limit of its own. Entered by
 // any means but the mouse it selects its whole text; coming back to it when
-// its window is re-activated leaves the selection as it was.
+// its window is re-activated leaves the selection as it was. A text pasted
+// or dropped into it goes in up to its first line break.
 class TEdit : public QLineEdit {
     Q_OBJECT
 
@@ -21,7 +23,17 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
+    // Paste by key, middle click and menu, and drop.
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
 private:
+    bool PasteLine(QClipboard::Mode mode);
+    void InsertPastedLine(const QString& line);
+    void EndUndoStep();
+
     bool leftWithWindow_ = false;
 };
 

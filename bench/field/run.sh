@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Field benchmark on a private Xvfb with openbox, as a user's desktop runs
+# the window: prints idle CPU and key-press-to-frame medians of Edit1 at
+# 100,000, 1,000,000 and 10,000,000 digits, and the memory of three pastes.
+#
+# Usage: bench/field/run.sh BUILD-DIR [BENCHMARK-OPTIONS...]
+set -euo pipefail
+
+build=$(cd "${1:?usage: run.sh BUILD-DIR [BENCHMARK-OPTIONS...]}" && pwd)
+shift
+benchmark="$build/bench/field/field_benchmark"
+if [ ! -x "$benchmark" ]; then
+    echo "build $build first (cmake --preset release -DZELVANO_BENCH=ON)" >&2
+    exit 2
+fi
+
+source "$(dirname "${BASH_SOURCE[0]}")/../../desktop/tests/lib.sh"
+start_display
+start_wm
+"$benchmark" "$@"

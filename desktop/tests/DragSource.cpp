@@ -1,0 +1,48 @@
+// A window of another program for the real-display tests: pressed, it drags
+// the text given on its command line, as a text editor drags a selection.
+// Usage: zelvano_drag_source TEXT
+#include <utility>
+
+#include <QApplication>
+#include <QDrag>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QWidget>
+
+namespace {
+
+class DragSource : public QWidget {
+public:
+    explicit DragSource(QString text)
+        : text_(std::move(text))
+    {
+        setWindowTitle(QStringLiteral("zelvano drag source"));
+        resize(200, 100);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* /*event*/) override
+    {
+        auto* drag = new QDrag(this);
+        auto* data = new QMimeData;
+        data->setText(text_);
+        drag->setMimeData(data);
+        drag->exec(Qt::CopyAction);
+    }
+
+private:
+    QString text_;
+};
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    if (argc != 2) {
+        return 2;
+    }
+    DragSource source(QString::fromLocal8Bit(argv[1]));
+    source.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# Texts with line breaks, put on the real clipboard and the primary selection
+# by another program or dragged from one, go into the fields up to their first
+# line break, whichever way the user pastes.
+# Usage: paste_line.sh PROGRAM DRAG-SOURCE
+source "$(dirname "$0")/lib.sh"
+program=$1
+drag_source=$2
+
+start_display
+start_wm
+start_zelvano "$program"
+zelvano=$APP_PID
+
+# offer SELECTION TEXT: another program owns the selection with that text.
+offer()
+{
+    printf '%b' "$2" >"$WORK/offered"
+    xclip -selection "$1" -i "$WORK/offered" >/dev/null 2>&1
+    # Pasted before xclip owns the selection, the field would get the last text.
+    wait_until 5 offers "$1" "$WORK/offered" || fail "xclip does not offer the $1"
+}
+
+# offers SELECTION FILE: the selection holds the file's bytes.
+offers()
+{
+    xclip -o -selection "$1" 2>/dev/null | cmp -s - "$2"
+}
+
+# field_is WHAT FIELD-X FIELD-Y EXPECTED: the field's text, copied out as a
+# user would, must be EXPECTED byte for byte (line breaks and all).
+field_is()
+{
+    local what=$1 x=$2 y=$3 expected=$4 actual
+    # An empty field copies nothing and leaves this on the clipboard.
+    offer clipboard 'empty field'
+    client_click "$MAIN" "$x" "$y"
+    xdotool key ctrl+a ctrl+c
+    sleep 0.2
+    actual=$(timeout 5 xclip -o -selection clipboard | od -An -c | tr -s ' \n' ' ')
+    if [ "$actual" = "$(printf 'empty field' | od -An -c | tr -s ' \n' ' ')" ]; then
+        actual=$(printf '' | od -An -c | tr -s ' \n' ' ')
+    fi
+    expect "$what" "$actual" "$(printf '%b' "$expected" | od -An -c | tr -s ' \n' ' ')"
+}
+
+# select_field X Y: clicks into the field and selects its text.
+select_field()
+{
+    client_click "$MAIN" "$1" "$2"
+    xdotool key ctrl+a
+}
+
+# Ctrl+V over the selected text of Edit1, for each kind of line break.
+while IFS='|' read -r pasted taken; do
+    select_field "${EDIT1_AT[@]}"
+    offer clipboard "$pasted"
+    xdotool key ctrl+v
+    field_is "Edit1 after pasting '$pasted'" "${EDIT1_AT[@]}" "$taken"
+done <<'CASES'
+255\n|255
+255\r\n|255
+255\r|255
+255\u0085|255
+255\u2028x|255
+255\u2029x|255
+ 25\n5\n| 25
+\n255|
+2 5|2 5
+CASES
+
+# The issue a user meets: a spreadsheet cell with its line feed converts.
+select_field "${EDIT1_AT[@]}"
+offer clipboard '255\r\n'
+xdotool key ctrl+v
+client_click "$MAIN" "${BUTTON1_AT[@]}"
+sleep 0.3
+[ -z "$(xdotool search --all --pid "$zelvano" --name '^zelvano$' 2>/dev/null)" ] || fail "an error box for a pasted cell"
+field_is "Edit2 after converting a pasted cell" "${EDIT2_AT[@]}" "000FF"
+
+# The other fields, and the other keys for paste: Shift+Insert for the
+# clipboard, Ctrl+Shift+Insert for the primary selection.
+select_field "${EDIT2_AT[@]}"
+offer clipboard 'FF\nEE'
+xdotool key ctrl+v
+field_is "Edit2 after Ctrl+V" "${EDIT2_AT[@]}" "FF"
+select_field "${EDIT3_AT[@]}"
+offer clipboard '1010\r\n0101'
+xdotool key shift+Insert
+field_is "Edit3 after Shift+Insert" "${EDIT3_AT[@]}" "1010"
+select_field "${EDIT3_AT[@]}"
+offer primary '0110\n1001'
+xdotool key ctrl+shift+Insert
+field_is "Edit3 after Ctrl+Shift+Insert" "${EDIT3_AT[@]}" "0110"
+
+# A middle click pastes the primary selection where it lands.
+select_field "${EDIT1_AT[@]}"
+xdotool key BackSpace
+offer primary '-7\u2029'
+xdotool mousemove --window "$MAIN" "${EDIT1_AT[@]}" click 2
+field_is "Edit1 after a middle click" "${EDIT1_AT[@]}" "-7"
+
+# A drop from another program: press in its window and let go over Edit1.
+select_field "${EDIT1_AT[@]}"
+xdotool key BackSpace
+"$drag_source" $'42\r\n43' >"$WORK/drag_source.log" 2>&1 &
+PIDS+=($!)
+source_window=$(find_window 20 "$!" '^zelvano drag source$') || fail "no drag source window"
+wait_until 10 sh -c "xwininfo -id $source_window | grep -q IsViewable" || fail "the drag source is not shown"
+xdotool windowmove --sync "$source_window" 700 500 >/dev/null 2>&1 || true
+xdotool mousemove --window "$source_window" 100 50 mousedown 1
+sleep 0.3
+for step in 1 2 3 4 5; do
+    xdotool mousemove --window "$source_window" $((100 - step * 20)) 50
+    sleep 0.1
+done
+xdotool mousemove --window "$MAIN" "${EDIT1_AT[@]}"
+sleep 0.3
+xdotool mousemove --window "$MAIN" $((EDIT1_AT[0] + 2)) "${EDIT1_AT[1]}"
+sleep 0.3
+xdotool mouseup 1
+sleep 0.5
+field_is "Edit1 after a drop" "${EDIT1_AT[@]}" "42"
+
+close_with_alt_f4 "$MAIN"
+expect_exit_code "$zelvano" 0
+echo "passed"
