@@ -15,6 +15,8 @@
 #include "platform/tests/TestMain.h"
 
 namespace zelvano {
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Pastes with the field's context menu, as a user picks "Einfügen" there.
@@ -70,17 +72,15 @@ private slots:
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("taken");
 
-        QTest::newRow("LF") << QStringLiteral("255\n") << QStringLiteral("255");
-        QTest::newRow("CR LF") << QStringLiteral("255\r\n") << QStringLiteral("255");
-        QTest::newRow("CR") << QStringLiteral("255\r") << QStringLiteral("255");
-        QTest::newRow("NEL") << QStringLiteral("255\u0085") << QStringLiteral("255");
-        QTest::newRow("line separator") << QStringLiteral("255\u2028") << QStringLiteral("255");
-        QTest::newRow("paragraph separator") << QStringLiteral("255\u2029") << QStringLiteral("255");
-        QTest::newRow("several lines, blanks kept")
-            << QStringLiteral(" 2 5\n6\r\n7") << QStringLiteral(" 2 5");
-        QTest::newRow("break first: nothing") << QStringLiteral("\n255") << QString();
-        QTest::newRow("no break: all, tab and form feed too")
-            << QStringLiteral("2\t5\f5") << QStringLiteral("2\t5\f5");
+        QTest::newRow("LF") << u"255\n"_s << u"255"_s;
+        QTest::newRow("CR LF") << u"255\r\n"_s << u"255"_s;
+        QTest::newRow("CR") << u"255\r"_s << u"255"_s;
+        QTest::newRow("NEL") << u"255\u0085"_s << u"255"_s;
+        QTest::newRow("line separator") << u"255\u2028"_s << u"255"_s;
+        QTest::newRow("paragraph separator") << u"255\u2029"_s << u"255"_s;
+        QTest::newRow("several lines, blanks kept") << u" 2 5\n6\r\n7"_s << u" 2 5"_s;
+        QTest::newRow("break first: nothing") << u"\n255"_s << QString();
+        QTest::newRow("no break: all, tab and form feed too") << u"2\t5\f5"_s << u"2\t5\f5"_s;
     }
 
     void pasteTakesTheTextUpToItsFirstLineBreak()
@@ -108,8 +108,7 @@ private slots:
         QTest::newRow("Shift+Insert") << std::function<void(TEdit&)>([](TEdit& field) {
             QTest::keyClick(&field, Qt::Key_Insert, Qt::ShiftModifier);
         }) << QStringLiteral("a255b");
-        QTest::newRow("context menu")
-            << std::function<void(TEdit&)>(PasteWithMenu) << QStringLiteral("a255b");
+        QTest::newRow("context menu") << std::function<void(TEdit&)>(PasteWithMenu) << u"a255b"_s;
         QTest::newRow("drop") << std::function<void(TEdit&)>([](TEdit& field) {
             Drop(field, QApplication::clipboard()->text());
         }) << QStringLiteral("ab255");
@@ -133,8 +132,8 @@ private slots:
     {
         QTest::addColumn<QString>("pasted");
 
-        QTest::newRow("without a line break, as Qt pastes") << QStringLiteral("34");
-        QTest::newRow("cut at its line break") << QStringLiteral("34\n5");
+        QTest::newRow("without a line break, as Qt pastes") << u"34"_s;
+        QTest::newRow("cut at its line break") << u"34\n5"_s;
     }
 
     void pasteIsAnUndoStepOfItsOwn()

@@ -17,6 +17,8 @@
 using zelvano::Application;
 using zelvano::TForm1;
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The control of the window that has the keyboard focus, by name.
@@ -115,17 +117,11 @@ private slots:
         QTest::addColumn<QString>("binary");
         QTest::addColumn<int>("value");
 
-        QTest::newRow("initial 16") << "16"
-                                    << "00010"
-                                    << "00000000000000000000000000010000" << 16;
-        QTest::newRow("-1: all bits") << "-1"
-                                      << "FFFFFFFF" << QString(32, '1') << -1;
-        QTest::newRow("hex prefix") << "$FF"
-                                    << "000FF"
-                                    << "00000000000000000000000011111111" << 255;
-        QTest::newRow("lowest value") << "-2147483648"
-                                      << "80000000"
-                                      << "1" + QString(31, '0') << INT_MIN;
+        QTest::newRow("initial 16") << u"16"_s << u"00010"_s << u"00000000000000000000000000010000"_s << 16;
+        QTest::newRow("-1: all bits") << u"-1"_s << u"FFFFFFFF"_s << QString(32, '1') << -1;
+        QTest::newRow("hex prefix") << u"$FF"_s << u"000FF"_s << u"00000000000000000000000011111111"_s << 255;
+        QTest::newRow("lowest value")
+            << u"-2147483648"_s << u"80000000"_s << u"1"_s + QString(31, '0') << INT_MIN;
     }
 
     void clickConverts()
@@ -212,24 +208,16 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
 
-        QTest::newRow("trailing blank, nothing converted yet") << ""
-                                                               << "255 "
-                                                               << "'255 ' ist kein gültiger Integerwert.";
-        QTest::newRow("trailing blank after a conversion") << "16"
-                                                           << "255 "
-                                                           << "'255 ' ist kein gültiger Integerwert.";
-        QTest::newRow("empty field") << "-1"
-                                     << ""
-                                     << "'' ist kein gültiger Integerwert.";
-        QTest::newRow("markup shown as typed") << ""
-                                               << "<b>1</b>&amp;"
-                                               << "'<b>1</b>&amp;' ist kein gültiger Integerwert.";
-        QTest::newRow("percent sign kept") << ""
-                                           << "50%"
-                                           << "'50%' ist kein gültiger Integerwert.";
-        QTest::newRow("letters beyond ASCII kept") << ""
-                                                   << "zwölf"
-                                                   << "'zwölf' ist kein gültiger Integerwert.";
+        QTest::newRow("trailing blank, nothing converted yet")
+            << u""_s << u"255 "_s << u"'255 ' ist kein gültiger Integerwert."_s;
+        QTest::newRow("trailing blank after a conversion")
+            << u"16"_s << u"255 "_s << u"'255 ' ist kein gültiger Integerwert."_s;
+        QTest::newRow("empty field") << u"-1"_s << u""_s << u"'' ist kein gültiger Integerwert."_s;
+        QTest::newRow("markup shown as typed")
+            << u""_s << u"<b>1</b>&amp;"_s << u"'<b>1</b>&amp;' ist kein gültiger Integerwert."_s;
+        QTest::newRow("percent sign kept") << u""_s << u"50%"_s << u"'50%' ist kein gültiger Integerwert."_s;
+        QTest::newRow("letters beyond ASCII kept")
+            << u""_s << u"zwölf"_s << u"'zwölf' ist kein gültiger Integerwert."_s;
     }
 
     void invalidTextShowsTheBoxAndChangesNothing()
@@ -290,49 +278,52 @@ private slots:
         QTest::addColumn<bool>("converts");
 
         const Qt::KeyboardModifiers none;
-        QTest::newRow("Tab: Edit1 to Edit2") << "Edit1" << int(Qt::Key_Tab) << none << "Edit2" << false;
-        QTest::newRow("Tab: Edit2 to Edit3") << "Edit2" << int(Qt::Key_Tab) << none << "Edit3" << false;
-        QTest::newRow("Tab: Edit3 to Button1") << "Edit3" << int(Qt::Key_Tab) << none << "Button1" << false;
+        QTest::newRow("Tab: Edit1 to Edit2") << u"Edit1"_s << int(Qt::Key_Tab) << none << u"Edit2"_s << false;
+        QTest::newRow("Tab: Edit2 to Edit3") << u"Edit2"_s << int(Qt::Key_Tab) << none << u"Edit3"_s << false;
+        QTest::newRow("Tab: Edit3 to Button1")
+            << u"Edit3"_s << int(Qt::Key_Tab) << none << u"Button1"_s << false;
         QTest::newRow("Tab: Button1 round to Edit1")
-            << "Button1" << int(Qt::Key_Tab) << none << "Edit1" << false;
+            << u"Button1"_s << int(Qt::Key_Tab) << none << u"Edit1"_s << false;
         QTest::newRow("Shift+Tab: Edit1 round to Button1")
-            << "Edit1" << int(Qt::Key_Backtab) << Qt::KeyboardModifiers(Qt::ShiftModifier) << "Button1"
+            << u"Edit1"_s << int(Qt::Key_Backtab) << Qt::KeyboardModifiers(Qt::ShiftModifier) << u"Button1"_s
             << false;
         QTest::newRow("Shift+Tab: Button1 to Edit3")
-            << "Button1" << int(Qt::Key_Backtab) << Qt::KeyboardModifiers(Qt::ShiftModifier) << "Edit3"
+            << u"Button1"_s << int(Qt::Key_Backtab) << Qt::KeyboardModifiers(Qt::ShiftModifier) << u"Edit3"_s
             << false;
         QTest::newRow("Right on Button1: next")
-            << "Button1" << int(Qt::Key_Right) << none << "Edit1" << false;
-        QTest::newRow("Down on Button1: next") << "Button1" << int(Qt::Key_Down) << none << "Edit1" << false;
+            << u"Button1"_s << int(Qt::Key_Right) << none << u"Edit1"_s << false;
+        QTest::newRow("Down on Button1: next")
+            << u"Button1"_s << int(Qt::Key_Down) << none << u"Edit1"_s << false;
         QTest::newRow("Left on Button1: previous")
-            << "Button1" << int(Qt::Key_Left) << none << "Edit3" << false;
-        QTest::newRow("Up on Button1: previous") << "Button1" << int(Qt::Key_Up) << none << "Edit3" << false;
+            << u"Button1"_s << int(Qt::Key_Left) << none << u"Edit3"_s << false;
+        QTest::newRow("Up on Button1: previous")
+            << u"Button1"_s << int(Qt::Key_Up) << none << u"Edit3"_s << false;
         QTest::newRow("Enter on Button1 converts")
-            << "Button1" << int(Qt::Key_Return) << none << "Button1" << true;
+            << u"Button1"_s << int(Qt::Key_Return) << none << u"Button1"_s << true;
         QTest::newRow("keypad Enter on Button1 converts")
-            << "Button1" << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << "Button1"
+            << u"Button1"_s << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << u"Button1"_s
             << true;
         QTest::newRow("Space on Button1 converts")
-            << "Button1" << int(Qt::Key_Space) << none << "Button1" << true;
+            << u"Button1"_s << int(Qt::Key_Space) << none << u"Button1"_s << true;
         QTest::newRow("Shift+Enter on Button1: nothing")
-            << "Button1" << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ShiftModifier) << "Button1"
+            << u"Button1"_s << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ShiftModifier) << u"Button1"_s
             << false;
         QTest::newRow("Ctrl+Enter on Button1: nothing")
-            << "Button1" << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier) << "Button1"
-            << false;
+            << u"Button1"_s << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier)
+            << u"Button1"_s << false;
         QTest::newRow("Alt+Enter on Button1: nothing")
-            << "Button1" << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::AltModifier) << "Button1"
+            << u"Button1"_s << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::AltModifier) << u"Button1"_s
             << false;
         QTest::newRow("Escape on Button1: nothing")
-            << "Button1" << int(Qt::Key_Escape) << none << "Button1" << false;
+            << u"Button1"_s << int(Qt::Key_Escape) << none << u"Button1"_s << false;
         QTest::newRow("Enter in Edit1: nothing")
-            << "Edit1" << int(Qt::Key_Return) << none << "Edit1" << false;
+            << u"Edit1"_s << int(Qt::Key_Return) << none << u"Edit1"_s << false;
         QTest::newRow("Enter in Edit2: nothing")
-            << "Edit2" << int(Qt::Key_Return) << none << "Edit2" << false;
+            << u"Edit2"_s << int(Qt::Key_Return) << none << u"Edit2"_s << false;
         QTest::newRow("Enter in Edit3: nothing")
-            << "Edit3" << int(Qt::Key_Return) << none << "Edit3" << false;
+            << u"Edit3"_s << int(Qt::Key_Return) << none << u"Edit3"_s << false;
         QTest::newRow("Escape in Edit1: nothing")
-            << "Edit1" << int(Qt::Key_Escape) << none << "Edit1" << false;
+            << u"Edit1"_s << int(Qt::Key_Escape) << none << u"Edit1"_s << false;
     }
 
     void keyboard()
@@ -373,11 +364,11 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("field");
 
-        QTest::newRow("Tab into Edit2") << "Edit1" << int(Qt::Key_Tab) << "Edit2";
-        QTest::newRow("Tab round into Edit1") << "Button1" << int(Qt::Key_Tab) << "Edit1";
-        QTest::newRow("Shift+Tab into Edit3") << "Button1" << int(Qt::Key_Backtab) << "Edit3";
-        QTest::newRow("Right from Button1 into Edit1") << "Button1" << int(Qt::Key_Right) << "Edit1";
-        QTest::newRow("Up from Button1 into Edit3") << "Button1" << int(Qt::Key_Up) << "Edit3";
+        QTest::newRow("Tab into Edit2") << u"Edit1"_s << int(Qt::Key_Tab) << u"Edit2"_s;
+        QTest::newRow("Tab round into Edit1") << u"Button1"_s << int(Qt::Key_Tab) << u"Edit1"_s;
+        QTest::newRow("Shift+Tab into Edit3") << u"Button1"_s << int(Qt::Key_Backtab) << u"Edit3"_s;
+        QTest::newRow("Right from Button1 into Edit1") << u"Button1"_s << int(Qt::Key_Right) << u"Edit1"_s;
+        QTest::newRow("Up from Button1 into Edit3") << u"Button1"_s << int(Qt::Key_Up) << u"Edit3"_s;
     }
 
     void fieldEnteredByKeyboardIsSelected()
@@ -458,12 +449,9 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("name");
 
-        QTest::newRow("Edit1") << "Edit1"
-                               << "Dezimal";
-        QTest::newRow("Edit2") << "Edit2"
-                               << "Hexadezimal";
-        QTest::newRow("Edit3") << "Edit3"
-                               << "Binär";
+        QTest::newRow("Edit1") << u"Edit1"_s << u"Dezimal"_s;
+        QTest::newRow("Edit2") << u"Edit2"_s << u"Hexadezimal"_s;
+        QTest::newRow("Edit3") << u"Edit3"_s << u"Binär"_s;
     }
 
     void fieldsAreNamedByTheirLabels()
