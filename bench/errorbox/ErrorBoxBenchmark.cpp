@@ -193,10 +193,10 @@ void Measure(const TextKind& kind, int runs, FirstFrameClock& clock)
         times.push_back(clock.Elapsed());
     }
     const double peak = StatusMiB("VmHWM:");
-    QTest::qWait(50);
-    const double after = StatusMiB("VmRSS:");
     const bool exact = QGuiApplication::clipboard()->text() == message;
     QGuiApplication::clipboard()->clear();
+    QTest::qWait(50);
+    const double after = StatusMiB("VmRSS:");
     std::printf("%-38s %9.1f ms (min %.1f, max %.1f)   RSS %7.1f  peak %7.1f  after %7.1f MiB   copy %s\n",
                 kind.name, Median(times), *std::min_element(times.begin(), times.end()),
                 *std::max_element(times.begin(), times.end()), before, peak, after,
