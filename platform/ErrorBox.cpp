@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QStyle>
 
+#include "platform/InvisibleCharacters.h"
 #include "platform/MessageView.h"
 
 namespace zelvano {
@@ -67,6 +68,22 @@ void ErrorBox::Show(const QString& caption, const QString& message)
     auto* view = new MessageView(message, quoteStart, quoteEnd, wrapWidth, box);
     view->setObjectName(QStringLiteral("message"));
 
+    // What the quoted text holds but does not show, named under it, so an invalid text cannot pass for a
+    // valid one.
+    QLabel* hidden = nullptr;
+    const QString invisible =
+        InvisibleCharacters::Describe(QStringView(message).mid(quoteStart, quoteEnd - quoteStart));
+    if (!invisible.isEmpty()) {
+        hidden =
+            new QLabel(QStringLiteral("Der zitierte Text enthält unsichtbare oder verwechselbare Zeichen: ") +
+                           invisible + QLatin1Char('.'),
+                       box);
+        hidden->setObjectName(QStringLiteral("invisible"));
+        hidden->setTextFormat(Qt::PlainText);
+        hidden->setWordWrap(true);
+        hidden->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    }
+
     auto* buttons = new QDialogButtonBox(box);
     buttons->setCenterButtons(style->styleHint(QStyle::SH_MessageBox_CenterButtons, nullptr, box) != 0);
     QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
@@ -77,7 +94,10 @@ void ErrorBox::Show(const QString& caption, const QString& message)
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(icon, 0, 0, Qt::AlignTop);
     layout->addWidget(view, 0, 1, Qt::AlignLeft | Qt::AlignTop);
-    layout->addWidget(buttons, 1, 0, 1, 2);
+    if (hidden != nullptr) {
+        layout->addWidget(hidden, 1, 1, Qt::AlignLeft | Qt::AlignTop);
+    }
+    layout->addWidget(buttons, 2, 0, 1, 2);
 
     // A text that wrapped fills the wrap width; one that did not gets a box just as wide as its longest
     // line, as a message box does. Either way the text is exactly as wide as the view, so it never scrolls
@@ -86,6 +106,10 @@ void ErrorBox::Show(const QString& caption, const QString& message)
     int viewWidth = text.width();
     int viewHeight = text.height();
     view->setFixedSize(viewWidth, 0);
+    if (hidden != nullptr) {
+        const int hiddenWidth = qMin(wrapWidth, hidden->fontMetrics().horizontalAdvance(hidden->text()) + 1);
+        hidden->setFixedSize(hiddenWidth, hidden->heightForWidth(hiddenWidth));
+    }
     // Everything but the text, the icon's height included, so the box surely fits.
     const int maxViewHeight = available.height() - FrameHeight(activeWindow) - box->sizeHint().height();
     if (viewHeight > maxViewHeight) {

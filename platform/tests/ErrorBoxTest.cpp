@@ -108,6 +108,8 @@ private slots:
     void restoresActiveWindowAndFocusAndSitsOverIt();
     void sentenceStaysLeftToRightAroundTheQuotedText_data();
     void sentenceStaysLeftToRightAroundTheQuotedText();
+    void invisibleCharactersAreNamedUnderTheMessage_data();
+    void invisibleCharactersAreNamedUnderTheMessage();
     void screenReaderReadsTheMessageLineByLine();
 };
 
@@ -437,6 +439,68 @@ void ErrorBoxTest::sentenceStaysLeftToRightAroundTheQuotedText()
             QVERIFY2(rects[0].right() <= rects[i].left() || rects[i].width() == 0, qPrintable(where(i)));
         }
     }
+}
+
+void ErrorBoxTest::invisibleCharactersAreNamedUnderTheMessage_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("soft hyphen") << Rejected(QStringLiteral("1\u00ad6"))
+                                 << QStringLiteral("U+00AD (weicher Trennstrich)");
+    QTest::newRow("left-to-right mark")
+        << Rejected(QStringLiteral("\u200e16")) << QStringLiteral("U+200E (Links-nach-rechts-Marke)");
+    QTest::newRow("only zero-width spaces") << Rejected(QStringLiteral("\u200b\u200b\u200b"))
+                                            << QStringLiteral("3 × U+200B (Leerzeichen ohne Breite)");
+    QTest::newRow("no-break space before 16")
+        << Rejected(QStringLiteral("\u00a016")) << QStringLiteral("U+00A0 (geschütztes Leerzeichen)");
+    QTest::newRow("override and narrow no-break space")
+        << Rejected(QStringLiteral("\u202e1\u202f6"))
+        << QStringLiteral(
+               "U+202E (Rechts-nach-links-Überschreibung), U+202F (schmales geschütztes Leerzeichen)");
+    QTest::newRow("look-alike digits and minus")
+        << Rejected(QStringLiteral("\u2212\uff11\U0001D7DF"))
+        << QStringLiteral("U+2212 (Minuszeichen), U+FF11 (Vollbreitenform "
+                          "von 1), U+1D7DF (mathematische Ziffer 7)");
+    QTest::newRow("tab and tag character") << Rejected(QStringLiteral("1\t\U000E0031"))
+                                           << QStringLiteral("U+0009 (Tabulator), U+E0031 (Formatzeichen)");
+    QTest::newRow("more kinds than are named")
+        << Rejected(QStringLiteral("\u200b\u200c\u200d\u200e\u200f\u202a\u202b\u202c\u202d\u2060"))
+        << QStringLiteral(
+               "U+200B (Leerzeichen ohne Breite), U+200C (Bindungsverhinderer), U+200D (Verbinder ohne "
+               "Breite), U+200E (Links-nach-rechts-Marke), U+200F (Rechts-nach-links-Marke), U+202A "
+               "(Links-nach-rechts-Einbettung), U+202B (Rechts-nach-links-Einbettung), U+202C (Ende der "
+               "Einbettung) und 2 weitere");
+    QTest::newRow("visible text: no note") << Rejected(QStringLiteral("16 abc \u00e4\u05d0")) << QString();
+    QTest::newRow("no quote: no note") << QStringLiteral("Fehler\u00a0beim\u200bLesen.") << QString();
+}
+
+void ErrorBoxTest::invisibleCharactersAreNamedUnderTheMessage()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, named);
+    QString note;
+    bool noteUnderMessage = false;
+    bool noteInBox = false;
+    QString copied;
+    ShowAndInspect(message, [&](QDialog& box) {
+        const MessageView* view = View(box);
+        if (const auto* label = box.findChild<QLabel*>(QStringLiteral("invisible"))) {
+            note = label->text();
+            noteUnderMessage = label->geometry().top() >= view->geometry().bottom() &&
+                               label->geometry().left() == view->geometry().left();
+            noteInBox = box.rect().contains(label->geometry()) && label->isVisible();
+        }
+        copied = CopyAll(*View(box));
+    });
+    QCOMPARE(copied, message);
+    if (named.isEmpty()) {
+        QCOMPARE(note, QString());
+        return;
+    }
+    QCOMPARE(note, QStringLiteral("Der zitierte Text enthält unsichtbare oder verwechselbare Zeichen: ") +
+                       named + QLatin1Char('.'));
+    QVERIFY(noteUnderMessage);
+    QVERIFY(noteInBox);
 }
 
 void ErrorBoxTest::screenReaderReadsTheMessageLineByLine()
