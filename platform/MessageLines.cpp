@@ -11,8 +11,37 @@ namespace zelvano {
 
 namespace {
 
+constexpr char16_t kLri = u'\u2066';
+constexpr char16_t kRli = u'\u2067';
 constexpr char16_t kFsi = u'\u2068';
 constexpr char16_t kPdi = u'\u2069';
+
+// The direction an isolate of text takes, as that of its first strong character outside isolates of its
+// own; left to right if it has none. An isolate per line would take each line's own.
+char16_t IsolateFor(QStringView text)
+{
+    qsizetype nested = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(char16_t(c), text[++i].unicode());
+        }
+        if (c == kLri || c == kRli || c == kFsi) {
+            ++nested;
+        } else if (c == kPdi && nested > 0) {
+            --nested;
+        } else if (nested == 0) {
+            const QChar::Direction direction = QChar::direction(c);
+            if (direction == QChar::DirL) {
+                return kLri;
+            }
+            if (direction == QChar::DirR || direction == QChar::DirAL) {
+                return kRli;
+            }
+        }
+    }
+    return kLri;
+}
 
 // Whether the text breaks its line after the character at i (CR LF is one break, after the LF).
 bool BreaksAfter(const QString& text, qsizetype i)
@@ -85,6 +114,7 @@ MessageLines::MessageLines(const QString& message, qsizetype isolateFrom, qsizet
     : message_(message)
     , isolateFrom_(isolateFrom)
     , isolateTo_(std::max(isolateFrom, isolateTo))
+    , isolate_(IsolateFor(QStringView(message).mid(isolateFrom_, isolateTo_ - isolateFrom_)))
 {
     // Advances are measured once per character; laying the text out is what takes the time.
     const QFontMetricsF metrics(font);
@@ -204,7 +234,7 @@ MessageLines::Display MessageLines::Shown(qsizetype line) const
     qsizetype unmatched = 0;
     const QStringView isolated = QStringView(message_).mid(shown.from, shown.to - shown.from);
     for (const QChar c : isolated) {
-        if (c == u'\u2066' || c == u'\u2067' || c == kFsi) {
+        if (c == kLri || c == kRli || c == kFsi) {
             ++open;
         } else if (c == kPdi && open > 0) {
             --open;
@@ -216,7 +246,7 @@ MessageLines::Display MessageLines::Shown(qsizetype line) const
     shown.closing = 1 + open;
     shown.text.reserve(part.size() + shown.opening + shown.closing);
     shown.text.append(part.left(shown.from - shown.start));
-    shown.text.append(QString(shown.opening, kFsi));
+    shown.text.append(QString(shown.opening, QChar(isolate_)));
     shown.text.append(isolated);
     shown.text.append(QString(shown.closing, kPdi));
     shown.text.append(part.mid(shown.to - shown.start));

@@ -12,7 +12,9 @@ namespace zelvano {
 class MessageLines {
 public:
     // What one line shows: its part of the message without its line break, laid out left to right, with
-    // the isolated part of it between FSI and PDI and every isolate that part opens closed before that PDI.
+    // the isolated part of it between LRI or RLI, as the whole isolated part's first strong character
+    // would have it, and PDI, and every isolate that part opens closed before that PDI. Embeddings and
+    // overrides end with the line.
     struct Display {
         QString text;
         qsizetype start = 0;   // where the line starts in the message
@@ -59,6 +61,7 @@ private:
     QString message_;
     qsizetype isolateFrom_;
     qsizetype isolateTo_;
+    char16_t isolate_; // LRI or RLI
     std::vector<qsizetype> starts_;
 };
 

@@ -108,6 +108,7 @@ private slots:
     void restoresActiveWindowAndFocusAndSitsOverIt();
     void sentenceStaysLeftToRightAroundTheQuotedText_data();
     void sentenceStaysLeftToRightAroundTheQuotedText();
+    void quoteKeepsItsDirectionOnEveryLine();
     void invisibleCharactersAreNamedUnderTheMessage_data();
     void invisibleCharactersAreNamedUnderTheMessage();
     void screenReaderReadsTheMessageLineByLine();
@@ -439,6 +440,33 @@ void ErrorBoxTest::sentenceStaysLeftToRightAroundTheQuotedText()
             QVERIFY2(rects[0].right() <= rects[i].left() || rects[i].width() == 0, qPrintable(where(i)));
         }
     }
+}
+
+void ErrorBoxTest::quoteKeepsItsDirectionOnEveryLine()
+{
+    // The quote begins left to right; its second line, which the zero-width spaces push to the next
+    // line whatever the font, begins with a Hebrew letter.
+    const QString message =
+        Rejected(QLatin1Char('a') + QString(398, QChar(u'\u200b')) + QStringLiteral("\u05d0 16 Ende"));
+    const qsizetype hebrew = message.indexOf(QChar(u'\u05d0'));
+    QRect letter;
+    QRect digit;
+    QRect word;
+    QRect opening;
+    ShowAndInspect(message, [&](QDialog& box) {
+        const MessageView* view = View(box);
+        letter = view->CharacterRect(hebrew);
+        digit = view->CharacterRect(hebrew + 2);
+        word = view->CharacterRect(hebrew + 5);
+        opening = view->CharacterRect(0);
+    });
+    QVERIFY(letter.top() > opening.top());
+    QCOMPARE(word.top(), letter.top());
+    // Left to right as in the quote's first line: the right-to-left run, then the word after it.
+    QVERIFY2(
+        letter.right() <= word.left() && digit.right() <= word.left(),
+        qPrintable(
+            QStringLiteral("letter %1, digit %2, word %3").arg(letter.x()).arg(digit.x()).arg(word.x())));
 }
 
 void ErrorBoxTest::invisibleCharactersAreNamedUnderTheMessage_data()
