@@ -115,6 +115,8 @@ QString InvisibleCharacters::Describe(QStringView text)
     // Where each character met so far stands in found; the harmless ones are remembered too.
     constexpr std::size_t kHarmless = std::size_t(-1);
     QHash<char32_t, std::size_t> index;
+    char32_t previous = 0x20;
+    std::size_t previousAt = kHarmless;
     for (qsizetype i = 0; i < text.size(); ++i) {
         char32_t c = text[i].unicode();
         if (c >= 0x20 && c < 0x7F) {
@@ -123,14 +125,25 @@ QString InvisibleCharacters::Describe(QStringView text)
         if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
             c = QChar::surrogateToUcs4(char16_t(c), text[++i].unicode());
         }
+        // A text of millions of one character should not cost millions of lookups.
+        if (c == previous) {
+            if (previousAt != kHarmless) {
+                ++found[previousAt].count;
+            }
+            continue;
+        }
+        previous = c;
         if (const auto known = index.constFind(c); known != index.constEnd()) {
+            previousAt = *known;
             if (*known != kHarmless) {
                 ++found[*known].count;
             }
         } else if (QString name = NameOf(c); !name.isEmpty()) {
+            previousAt = found.size();
             index.insert(c, found.size());
             found.push_back({c, std::move(name), 1});
         } else {
+            previousAt = kHarmless;
             index.insert(c, kHarmless);
         }
     }
