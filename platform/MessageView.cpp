@@ -70,10 +70,11 @@ const MessageView::Laid& MessageView::Layout(qsizetype line) const
     for (QTextLine row = laid.layout->createLine(); row.isValid(); row = laid.layout->createLine()) {
         row.setLineWidth(wrapWidth_);
         row.setPosition(QPointF(0, y));
-        y += row.height();
+        // Whole pixels, as between the lines of the view, so all lines stand equally far apart.
+        y += std::ceil(row.height());
     }
     laid.layout->endLayout();
-    laid.height = std::max(int(std::ceil(y)), fontMetrics().height());
+    laid.height = std::max(int(y), fontMetrics().height());
     return laid_.emplace(line, std::move(laid)).first->second;
 }
 

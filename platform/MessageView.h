@@ -78,6 +78,7 @@ private:
         int height = 0;
     };
 
+    // Returns line laid out at the wrap width; the reference holds until the next call.
     const Laid& Layout(qsizetype line) const;
     [[nodiscard]] qsizetype Top() const;
     void UpdateScrollRange();
