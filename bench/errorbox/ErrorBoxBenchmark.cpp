@@ -181,7 +181,9 @@ void Measure(const TextKind& kind, int runs, FirstFrameClock& clock)
     const QString message = QLatin1Char('\'') + text + QStringLiteral("' ist kein gültiger Integerwert.");
     Form1->Edit1->setText(text);
     text.clear();
-    // The field's own repaint is not the box's time.
+    // The click takes the focus from the field, which then paints its text again: the field's time, not
+    // the box's, so it is spent before the clock starts.
+    Form1->Button1->setFocus(Qt::MouseFocusReason);
     QTest::qWait(50);
     QGuiApplication::clipboard()->clear();
     const double before = StatusMiB("VmRSS:");
