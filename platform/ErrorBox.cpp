@@ -1,5 +1,7 @@
 #include "platform/ErrorBox.h"
 
+#include <utility>
+
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -10,72 +12,27 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
-#include <QTextBlock>
-#include <QTextDocument>
-#include <QTextEdit>
-#include <QTextLayout>
-#include <QtMath>
 
 #include "platform/AccessibleRole.h"
 #include "platform/CopyShortcut.h"
+#include "platform/InvisibleCharacters.h"
+#include "platform/MessageView.h"
 #include "platform/SpokenMessage.h"
 
 namespace zelvano {
 
 namespace {
 
-// Qt's word wrap, when a line holds no break opportunity, rescans the rest of the unbreakable run for
-// every line it makes, so a long number would take tens of seconds to lay out. Such a text is broken
-// anywhere.
-bool HasLongUnbreakableRun(const QString& text)
+// Where a message quotes a text, as start and end; equal where it quotes none. A message that begins with
+// an apostrophe quotes everything up to the last apostrophe that a blank follows: a sentence after the
+// quote has no apostrophe of its own, the quoted text may have any number.
+std::pair<qsizetype, qsizetype> QuotedText(const QString& message)
 {
-    constexpr qsizetype kLongRun = 1000;
-    qsizetype run = 0;
-    for (const QChar c : text) {
-        run = c.isSpace() ? 0 : run + 1;
-        if (run > kLongRun) {
-            return true;
-        }
+    if (!message.startsWith(QLatin1Char('\''))) {
+        return {0, 0};
     }
-    return false;
-}
-
-// A read-only text view instead of a label: it lays the text out once and paints only what is visible,
-// where a label measures the whole text again and again, and it brings selection, copying and scrolling.
-QTextEdit* CreateMessageView(const QString& message, int wrapWidth, QWidget* parent)
-{
-    auto* view = new QTextEdit(parent);
-    view->setObjectName(QStringLiteral("message"));
-    view->setReadOnly(true);
-    view->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    view->setFrameShape(QFrame::NoFrame);
-    // Looks like a message box's label, not like an input field.
-    QPalette palette = view->palette();
-    palette.setBrush(QPalette::Base, palette.window());
-    palette.setBrush(QPalette::Text, palette.windowText());
-    view->setPalette(palette);
-    // The wrap width does not follow the viewport, so resizing never lays the text out again.
-    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view->setLineWrapMode(QTextEdit::FixedPixelWidth);
-    view->setLineWrapColumnOrWidth(wrapWidth);
-    view->setWordWrapMode(HasLongUnbreakableRun(message) ? QTextOption::WrapAnywhere
-                                                         : QTextOption::WrapAtWordBoundaryOrAnywhere);
-    view->document()->setDocumentMargin(0);
-    view->document()->setUndoRedoEnabled(false);
-    view->setPlainText(message);
-    return view;
-}
-
-// Whether the layout broke any paragraph into more than one line.
-bool Wrapped(const QTextDocument& document)
-{
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        if (block.layout()->lineCount() > 1) {
-            return true;
-        }
-    }
-    return false;
+    const qsizetype close = message.lastIndexOf(QLatin1String("' "));
+    return close >= 1 ? std::pair<qsizetype, qsizetype>{1, close} : std::pair<qsizetype, qsizetype>{0, 0};
 }
 
 // The height the window manager adds to a window, judged from the window the box is centred over.
@@ -110,9 +67,28 @@ void ErrorBox::Show(const QString& caption, const QString& message)
     icon->setPixmap(style->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, box)
                         .pixmap(QSize(iconSize, iconSize), box->devicePixelRatio()));
 
-    // The width a message box wraps its text at.
+    // The width a message box wraps its text at. The quoted text is isolated from the sentence around it,
+    // so that direction marks and right-to-left letters in it cannot scramble the sentence.
     const int wrapWidth = qMin(available.width() / 2, 500);
-    QTextEdit* view = CreateMessageView(message, wrapWidth, box);
+    const auto [quoteStart, quoteEnd] = QuotedText(message);
+    auto* view = new MessageView(message, quoteStart, quoteEnd, wrapWidth, box);
+    view->setObjectName(QStringLiteral("message"));
+
+    // What the quoted text holds but does not show, named under it, so an invalid text cannot pass for a
+    // valid one.
+    QLabel* hidden = nullptr;
+    const QString invisible =
+        InvisibleCharacters::Describe(QStringView(message).mid(quoteStart, quoteEnd - quoteStart));
+    if (!invisible.isEmpty()) {
+        hidden =
+            new QLabel(QStringLiteral("Der zitierte Text enthält unsichtbare oder verwechselbare Zeichen: ") +
+                           invisible + QLatin1Char('.'),
+                       box);
+        hidden->setObjectName(QStringLiteral("invisible"));
+        hidden->setTextFormat(Qt::PlainText);
+        hidden->setWordWrap(true);
+        hidden->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    }
 
     auto* buttons = new QDialogButtonBox(box);
     buttons->setCenterButtons(style->styleHint(QStyle::SH_MessageBox_CenterButtons, nullptr, box) != 0);
@@ -124,20 +100,23 @@ void ErrorBox::Show(const QString& caption, const QString& message)
     auto* layout = new QGridLayout(box);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(icon, 0, 0, Qt::AlignTop);
-    layout->addWidget(view, 0, 1);
-    layout->addWidget(buttons, 1, 0, 1, 2);
-
-    // Measuring forces the layout of the text. A text that wrapped fills the wrap width; one that did not
-    // gets a box just as wide as its longest line, as a message box does. Either way the text is exactly
-    // as wide as the view, so it never scrolls sideways.
-    QTextDocument* document = view->document();
-    int viewWidth = wrapWidth;
-    if (!Wrapped(*document)) {
-        viewWidth = qCeil(document->idealWidth());
-        view->setLineWrapColumnOrWidth(viewWidth);
+    layout->addWidget(view, 0, 1, Qt::AlignLeft | Qt::AlignTop);
+    if (hidden != nullptr) {
+        layout->addWidget(hidden, 1, 1, Qt::AlignLeft | Qt::AlignTop);
     }
-    int viewHeight = qCeil(document->size().height());
+    layout->addWidget(buttons, 2, 0, 1, 2);
+
+    // A text that wrapped fills the wrap width; one that did not gets a box just as wide as its longest
+    // line, as a message box does. Either way the text is exactly as wide as the view, so it never scrolls
+    // sideways. Measuring lays out no more of the text than fits on the screen.
+    const QSize text = view->TextSize(available.height());
+    int viewWidth = text.width();
+    int viewHeight = text.height();
     view->setFixedSize(viewWidth, 0);
+    if (hidden != nullptr) {
+        const int hiddenWidth = qMin(wrapWidth, hidden->fontMetrics().horizontalAdvance(hidden->text()) + 1);
+        hidden->setFixedSize(hiddenWidth, hidden->heightForWidth(hiddenWidth));
+    }
     // Everything but the text, the icon's height included, so the box surely fits.
     const int maxViewHeight = available.height() - FrameHeight(activeWindow) - box->sizeHint().height();
     if (viewHeight > maxViewHeight) {

@@ -1,16 +1,20 @@
 // Times a click on Button1 of the conversion window, with Edit1 holding a text that is no integer, to the
-// end of the error box's first painted frame: for a short text and for a 1,000,000-digit number.
-// Run with -platform offscreen, or under X.
+// end of the error box's first painted frame, for every kind of text that once made the box slow, and
+// reports the process's memory around it. Run with -platform offscreen, or under X.
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <functional>
+#include <thread>
 #include <vector>
 
+#include <QClipboard>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QMessageBox>
 #include <QTest>
-#include <QTextEdit>
 #include <QTimer>
 
 #include "platform/TApplication.h"
@@ -19,8 +23,8 @@
 namespace zelvano {
 namespace {
 
-// Notes when the first frame of a modal box has been painted, and how many characters of text it showed,
-// then closes the box.
+// Notes when the first frame of a modal box has been painted, then copies the box's whole message with
+// the keyboard, as a user would, and closes the box.
 class FirstFrameClock : public QObject {
 public:
     explicit FirstFrameClock(const QWidget* mainWindow)
@@ -28,19 +32,17 @@ public:
     {
     }
 
-    // Starts a measurement; the click must follow at once.
-    void Start()
+    // Starts a measurement; the click must follow at once. With copy, the box's text is copied after the
+    // frame, outside the measured time.
+    void Start(bool copy)
     {
         armed_ = true;
-        shownCharacters_ = -1;
+        copy_ = copy;
         clock_.start();
     }
 
     // Milliseconds from Start to the end of the box's first painted frame.
     [[nodiscard]] double Elapsed() const { return double(elapsedNs_) / 1e6; }
-
-    // The length of the longest text the box showed, -1 if none.
-    [[nodiscard]] qsizetype ShownCharacters() const { return shownCharacters_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -53,9 +55,9 @@ protected:
                 QTimer::singleShot(0, this, [this] {
                     elapsedNs_ = clock_.nsecsElapsed();
                     QWidget* box = QApplication::activeModalWidget();
-                    for (const QTextEdit* text : box->findChildren<QTextEdit*>()) {
-                        shownCharacters_ =
-                            std::max<qsizetype>(shownCharacters_, text->document()->characterCount() - 1);
+                    if (auto* view = box->findChild<QWidget*>(QStringLiteral("message")); view && copy_) {
+                        QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+                        QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
                     }
                     box->close();
                 });
@@ -68,8 +70,8 @@ private:
     const QWidget* mainWindow_;
     QElapsedTimer clock_;
     bool armed_ = false;
+    bool copy_ = false;
     qint64 elapsedNs_ = 0;
-    qsizetype shownCharacters_ = -1;
 };
 
 double Median(std::vector<double> values)
@@ -77,6 +79,31 @@ double Median(std::vector<double> values)
     std::sort(values.begin(), values.end());
     const std::size_t middle = values.size() / 2;
     return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// A line of /proc/self/status in MiB, -1 where there is none (not Linux).
+double StatusMiB(const char* key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(key)) {
+            return line.mid(qsizetype(qstrlen(key))).trimmed().split(' ').value(0).toDouble() / 1024;
+        }
+    }
+    return -1;
+}
+
+// Lets the peak resident size start again from the present one (Linux; elsewhere the peak stays the
+// process's).
+void ResetPeak()
+{
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    if (clearRefs.open(QIODevice::WriteOnly)) {
+        clearRefs.write("5");
+    }
 }
 
 QString Digits(qsizetype count)
@@ -89,25 +116,99 @@ QString Digits(qsizetype count)
     return digits;
 }
 
-// Prints the median, least and greatest of runs measurements.
-void Measure(const char* name, int runs, FirstFrameClock& clock, const std::function<void()>& action)
+// Runs of 900 digits, each followed by one of the three no-break spaces in turn.
+QString DigitRunsWithNoBreakSpaces(qsizetype count)
 {
-    std::vector<double> times;
-    for (int run = 0; run < runs; ++run) {
-        clock.Start();
-        action();
-        times.push_back(clock.Elapsed());
+    const char16_t spaces[] = {u'\u00a0', u'\u2007', u'\u202f'};
+    QString text;
+    text.reserve(count);
+    for (qsizetype i = 0; i < count; ++i) {
+        text.append(i % 901 == 900 ? QChar(spaces[(i / 901) % 3]) : QLatin1Char(char('0' + i % 10)));
     }
-    std::printf("%-44s median %9.1f ms  (min %.1f, max %.1f)", name, Median(times),
-                *std::min_element(times.begin(), times.end()), *std::max_element(times.begin(), times.end()));
-    if (clock.ShownCharacters() >= 0) {
-        std::printf("  the box showed %lld characters", static_cast<long long>(clock.ShownCharacters()));
-    }
-    std::printf("\n");
-    std::fflush(stdout);
+    return text;
 }
 
-void RunBenchmark(int runs, bool withStockBox)
+QString Kind(const QString& unit, qsizetype repeat, const QString& head = QString())
+{
+    return head + unit.repeated(repeat);
+}
+
+struct TextKind {
+    const char* key; // for --only
+    const char* name;
+    std::function<QString()> make;
+};
+
+std::vector<TextKind> Kinds()
+{
+    return {
+        {"abc", "abc", [] { return QStringLiteral("abc"); }},
+        {"digits", "1M digits", [] { return Digits(1000000); }},
+        {"nbsp", "1M digits, no-break space every 900", [] { return DigitRunsWithNoBreakSpaces(1000000); }},
+        {"zwsp", "1M zero-width spaces", [] { return Kind(QStringLiteral("\u200b"), 1000000); }},
+        {"accents", "1 digit + 1M combining accents",
+         [] { return Kind(QStringLiteral("\u0301"), 1000000, QStringLiteral("1")); }},
+        {"lines", "500k short lines (1M characters)", [] { return Kind(QStringLiteral("7\n"), 500000); }},
+        {"digits10M", "10M digits", [] { return Digits(10000000); }},
+        {"digits40M", "40M digits", [] { return Digits(40000000); }},
+    };
+}
+
+// The kind being measured, counted from 1; 0 when none is.
+std::atomic<int> measuring{0};
+
+// Ends the program with a note when the kind has not been measured in time: a frozen loop would never
+// return to say so.
+void StartWatchdog(int kind, const char* name, int seconds)
+{
+    measuring = kind;
+    std::thread([kind, name, seconds] {
+        std::this_thread::sleep_for(std::chrono::seconds(seconds));
+        if (measuring == kind) {
+            std::printf("%-38s no box after %d s\n", name, seconds);
+            std::fflush(stdout);
+            std::_Exit(1);
+        }
+    }).detach();
+}
+
+// Prints the median, least and greatest time of runs clicks with text in Edit1, and the resident size in
+// MiB before the click, at its peak and after the box has closed; then whether the box's copy of its
+// whole text gave back the message exactly.
+void Measure(const TextKind& kind, int runs, FirstFrameClock& clock)
+{
+    QString text = kind.make();
+    const QString message = QLatin1Char('\'') + text + QStringLiteral("' ist kein gültiger Integerwert.");
+    Form1->Edit1->setText(text);
+    text.clear();
+    // The click takes the focus from the field, which then paints its text again: the field's time, not
+    // the box's, so it is spent before the clock starts.
+    Form1->Button1->setFocus(Qt::MouseFocusReason);
+    QTest::qWait(50);
+    QGuiApplication::clipboard()->clear();
+    const double before = StatusMiB("VmRSS:");
+    ResetPeak();
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run) {
+        clock.Start(run == runs - 1);
+        QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+        times.push_back(clock.Elapsed());
+    }
+    const double peak = StatusMiB("VmHWM:");
+    const bool exact = QGuiApplication::clipboard()->text() == message;
+    QGuiApplication::clipboard()->clear();
+    QTest::qWait(50);
+    const double after = StatusMiB("VmRSS:");
+    std::printf("%-38s %9.1f ms (min %.1f, max %.1f)   RSS %7.1f  peak %7.1f  after %7.1f MiB   copy %s\n",
+                kind.name, Median(times), *std::min_element(times.begin(), times.end()),
+                *std::max_element(times.begin(), times.end()), before, peak, after,
+                exact ? "exact" : "DIFFERS");
+    std::fflush(stdout);
+    Form1->Edit1->clear();
+    QTest::qWait(50);
+}
+
+void RunBenchmark(int runs, const QStringList& only, int timeout, bool withStockBox)
 {
     if (!QTest::qWaitForWindowActive(Form1)) {
         std::fprintf(stderr, "the window did not become active\n");
@@ -115,23 +216,24 @@ void RunBenchmark(int runs, bool withStockBox)
     }
     FirstFrameClock clock(Form1);
     qApp->installEventFilter(&clock);
-    std::printf("platform %s; time from the click on Button1 to the error box's first painted frame\n",
-                qPrintable(QGuiApplication::platformName()));
-
-    const QString digits = Digits(1000000);
-    const auto clickWith = [](const QString& text) {
-        return [text] {
-            Form1->Edit1->setText(text);
-            QTest::mouseClick(Form1->Button1, Qt::LeftButton);
-        };
-    };
-    Measure("Edit1 = \"abc\"", runs, clock, clickWith(QStringLiteral("abc")));
-    Measure("Edit1 = 1,000,000 digits", runs, clock, clickWith(digits));
+    std::printf("platform %s, Qt %s; from the click on Button1 to the error box's first painted frame, "
+                "median of %d runs\n",
+                qPrintable(QGuiApplication::platformName()), qVersion(), runs);
+    int number = 0;
+    for (const TextKind& kind : Kinds()) {
+        ++number;
+        if (only.isEmpty() || only.contains(QString::fromLatin1(kind.key))) {
+            StartWatchdog(number, kind.name, timeout);
+            Measure(kind, runs, clock);
+            measuring = 0;
+        }
+    }
     if (withStockBox) {
         const QString message =
-            QLatin1Char('\'') + digits + QStringLiteral("' ist kein gültiger Integerwert.");
-        Measure("for comparison: QMessageBox::critical, no click", 1, clock,
-                [&] { QMessageBox::critical(Form1, Application->Title(), message); });
+            QLatin1Char('\'') + Digits(1000000) + QStringLiteral("' ist kein gültiger Integerwert.");
+        clock.Start(false);
+        QMessageBox::critical(Form1, Application->Title(), message);
+        std::printf("for comparison: QMessageBox::critical, 1M digits, no click: %.1f ms\n", clock.Elapsed());
     }
     qApp->removeEventFilter(&clock);
 }
@@ -143,8 +245,14 @@ int main(int argc, char* argv[])
 {
     zelvano::TApplication application(argc, argv);
     const QStringList arguments = QApplication::arguments();
-    const qsizetype runsAt = arguments.indexOf(QStringLiteral("--runs"));
-    const int runs = runsAt >= 0 && runsAt + 1 < arguments.size() ? arguments[runsAt + 1].toInt() : 7;
+    const auto option = [&](const QString& name, const QString& fallback) {
+        const qsizetype at = arguments.indexOf(name);
+        return at >= 0 && at + 1 < arguments.size() ? arguments[at + 1] : fallback;
+    };
+    const int runs = option(QStringLiteral("--runs"), QStringLiteral("7")).toInt();
+    const QStringList only =
+        option(QStringLiteral("--only"), QString()).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const int timeout = option(QStringLiteral("--timeout"), QStringLiteral("600")).toInt();
     const bool withStockBox = arguments.contains(QStringLiteral("--with-qmessagebox"));
 
     zelvano::Application->Initialize();
@@ -153,7 +261,7 @@ int main(int argc, char* argv[])
     zelvano::Form1->show();
     zelvano::Form1->activateWindow();
     QTimer::singleShot(0, [&] {
-        zelvano::RunBenchmark(runs, withStockBox);
+        zelvano::RunBenchmark(runs, only, timeout, withStockBox);
         zelvano::Form1->close();
     });
     return QApplication::exec();

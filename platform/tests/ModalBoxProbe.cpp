@@ -12,6 +12,8 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include "platform/MessageView.h"
+
 namespace zelvano {
 
 ModalBoxProbe::ModalBoxProbe()
@@ -53,6 +55,8 @@ void ModalBoxProbe::Note(QWidget* box)
                               (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
             seen.texts.append(rich ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
                                    : label->text());
+        } else if (const auto* messageView = qobject_cast<const MessageView*>(child)) {
+            seen.texts.append(messageView->Message());
         } else if (const auto* textEdit = qobject_cast<const QTextEdit*>(child)) {
             seen.texts.append(textEdit->toPlainText());
         } else if (const auto* plainTextEdit = qobject_cast<const QPlainTextEdit*>(child)) {

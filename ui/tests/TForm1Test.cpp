@@ -444,6 +444,37 @@ private slots:
         QVERIFY(probe.Boxes()[0].texts.contains("'" + typed + "' ist kein gültiger Integerwert."));
     }
 
+    void unseenCharactersOfTheTextAreNamedInTheBox_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("soft hyphen") << "1\u00ad6"
+                                     << "U+00AD (weicher Trennstrich)";
+        QTest::newRow("direction mark") << "\u200e16"
+                                        << "U+200E (Links-nach-rechts-Marke)";
+        QTest::newRow("no-break space") << "\u00a016"
+                                        << "U+00A0 (geschütztes Leerzeichen)";
+        QTest::newRow("apostrophe and blank inside the text") << "1' 2\u200b"
+                                                              << "U+200B (Leerzeichen ohne Breite)";
+    }
+
+    void unseenCharactersOfTheTextAreNamedInTheBox()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, named);
+        zelvano::ModalBoxProbe probe;
+        form_->Edit1->setText(typed);
+        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+
+        QCOMPARE(probe.Boxes().size(), 1);
+        const QStringList texts = probe.Boxes()[0].texts;
+        QVERIFY2(texts.contains("'" + typed + "' ist kein gültiger Integerwert."),
+                 qPrintable(texts.join('|')));
+        QVERIFY2(texts.contains(
+                     "Der zitierte Text enthält unsichtbare oder verwechselbare Zeichen: " + named + "."),
+                 qPrintable(texts.join('|')));
+    }
+
     void fieldsAreNamedByTheirLabels_data()
     {
         QTest::addColumn<QString>("field");
