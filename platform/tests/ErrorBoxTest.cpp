@@ -74,6 +74,11 @@ bool TextFits(const MessageView& view)
 // What the view puts on the clipboard when the user selects all of it and copies it with the keyboard.
 QString CopyAll(MessageView& view)
 {
+    // Without a seat there are no keys and no clipboard: what the copy would take.
+    if (!WindowsGetFocus()) {
+        view.SelectAll();
+        return view.SelectedText();
+    }
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
