@@ -1,5 +1,7 @@
 #include "platform/TApplication.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 #include <QFileInfo>
@@ -9,11 +11,11 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPixmap>
+#include <QProcessEnvironment>
 
 #include "platform/ErrorBox.h"
 #include "platform/Exception.h"
-#include "platform/PlatformChoice.h"
-#include "platform/SessionBus.h"
+#include "platform/StartupEnvironment.h"
 #include "platform/StartupRequest.h"
 #include "platform/TaskBarEntry.h"
 
@@ -21,10 +23,48 @@ namespace zelvano {
 
 TApplication* Application = nullptr;
 
+namespace {
+
+// The start-up check's connection to the X display, until Qt has its own.
+StartupEnvironment::Platform::XConnection heldXConnection{nullptr, nullptr};
+
+// Qt reads the session bus and its platform from the environment as it comes
+// up, and aborts where it can open no window; so this runs before it, and
+// where no window can be opened it says why in one line and ends the program
+// with exit code 1. Returns argc untouched, for the base initializer.
+int& PrepareEnvironment(int& argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    }
+    QStringList pluginFolders;
+    for (const QString& folder : QCoreApplication::libraryPaths()) {
+        pluginFolders.append(folder + QStringLiteral("/platforms"));
+    }
+    const StartupEnvironment environment(QProcessEnvironment::systemEnvironment(), arguments, pluginFolders);
+    if (const QByteArray address = environment.SessionBusAddress(); !address.isEmpty()) {
+        qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+    }
+    StartupEnvironment::Platform platform = environment.ChoosePlatform();
+    if (!platform.problem.isEmpty()) {
+        std::fprintf(stderr, "%s\n", platform.problem.toLocal8Bit().constData());
+        std::exit(1);
+    }
+    if (!platform.name.isEmpty()) {
+        qputenv("QT_QPA_PLATFORM", platform.name);
+    }
+    heldXConnection = std::move(platform.xConnection);
+    return argc;
+}
+
+} // namespace
+
 TApplication::TApplication(int& argc, char** argv)
-    : QApplication(PlatformChoice::Choose(SessionBus::NoAutolaunch(argc)), argv)
+    : QApplication(PrepareEnvironment(argc, argv), argv)
     , title_(TitleFromFileName(applicationFilePath()))
 {
+    heldXConnection.reset(); // Qt has its own now
     // The window system's class of our windows (WM_CLASS) is the title, and the
     // desktop entry names it; Wayland matches the entry by its file name.
     setApplicationName(title_);
