@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QIcon>
-#include <QImageReader>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPixmap>
@@ -18,6 +17,9 @@
 #include "platform/StartupEnvironment.h"
 #include "platform/StartupRequest.h"
 #include "platform/TaskBarEntry.h"
+
+// The program's icon as an XPM array: no resource, no image reader.
+#include "app/MAINICON.xpm"
 
 namespace zelvano {
 
@@ -79,11 +81,7 @@ TApplication::TApplication(int& argc, char** argv)
     // fontconfig's default sans, in which 32 binary digits overflow their field.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
-    // Naming the format and forbidding a guess spares Qt reading the MIME
-    // database and loading every image format plugin to find the format.
-    QImageReader icon(QStringLiteral(":/MAINICON"), "XPM");
-    icon.setAutoDetectImageFormat(false);
-    setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
+    setWindowIcon(QIcon(QPixmap(MAINICON)));
     Application = this;
 }
 
