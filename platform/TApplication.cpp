@@ -6,6 +6,7 @@
 
 #include <QFileInfo>
 #include <QFont>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -123,6 +124,15 @@ void TApplication::Dispatch(const std::function<void()>& handler) noexcept
 void TApplication::ShowMainForm()
 {
     if (TForm* form = MainForm()) {
+        // Without a single font every character is drawn as an empty box, and
+        // Qt says nothing. Its metrics are needed for the first frame anyway.
+        if (!QFontMetrics(form->font()).inFont(QLatin1Char('0'))) {
+            std::fprintf(
+                stderr,
+                "%s: Keine brauchbare Schrift gefunden (fontconfig nennt keine, die Ziffern enthält); "
+                "alle Zeichen erscheinen als leere Kästchen.\n",
+                QFileInfo(arguments().value(0)).fileName().toLocal8Bit().constData());
+        }
         TaskBarEntry::SetTitle(*form, Title());
         StartupRequest(arguments()).Show(*form);
     }
