@@ -51,7 +51,8 @@ public:
     // its own window (XWayland included); else Wayland where WAYLAND_DISPLAY
     // is set or XDG_SESSION_TYPE is "wayland". A platform is usable where its
     // plugin is present and, for X11 and Wayland, its display answers, which
-    // takes a connection to it. Cannot fail.
+    // takes a connection to it. Returns the platform to set, or the line that
+    // says what is missing where none is usable. Cannot fail.
     [[nodiscard]] Platform ChoosePlatform() const;
 
 private:
