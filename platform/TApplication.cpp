@@ -1,31 +1,77 @@
 #include "platform/TApplication.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 #include <QFileInfo>
 #include <QFont>
+#include <QFontMetrics>
 #include <QIcon>
-#include <QImageReader>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPixmap>
+#include <QProcessEnvironment>
 
 #include "platform/ErrorBox.h"
 #include "platform/Exception.h"
-#include "platform/GtkBridge.h"
-#include "platform/PlatformChoice.h"
-#include "platform/SessionBus.h"
+#include "platform/StartupEnvironment.h"
 #include "platform/StartupRequest.h"
 #include "platform/TaskBarEntry.h"
+
+// The program's icon as an XPM array: no resource, no image reader.
+#include "app/MAINICON.xpm"
 
 namespace zelvano {
 
 TApplication* Application = nullptr;
 
+namespace {
+
+// The start-up check's connection to the X display, until Qt has its own.
+StartupEnvironment::Platform::XConnection heldXConnection{nullptr, nullptr};
+
+// Qt reads the session bus and its platform from the environment as it comes
+// up, and aborts where it can open no window; so this runs before it, and
+// where no window can be opened it says why in one line and ends the program
+// with exit code 1. Returns argc untouched, for the base initializer.
+int& PrepareEnvironment(int& argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    }
+    QStringList pluginFolders;
+    for (const QString& folder : QCoreApplication::libraryPaths()) {
+        pluginFolders.append(folder + QStringLiteral("/platforms"));
+    }
+    const StartupEnvironment environment(QProcessEnvironment::systemEnvironment(), arguments, pluginFolders);
+    if (const QByteArray address = environment.SessionBusAddress(); !address.isEmpty()) {
+        qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+    }
+    StartupEnvironment::Platform platform = environment.ChoosePlatform();
+    if (!platform.problem.isEmpty()) {
+        std::fprintf(stderr, "%s\n", platform.problem.toLocal8Bit().constData());
+        std::exit(1);
+    }
+    if (!platform.name.isEmpty()) {
+        qputenv("QT_QPA_PLATFORM", platform.name);
+    }
+    // A desktop theme of Qt's (GTK on GNOME) brings up GTK, whose own
+    // accessibility bridge would list the program a second time, as an empty
+    // application beside the one Qt registers; Qt's bridge does not read this.
+    qputenv("NO_AT_BRIDGE", QByteArrayLiteral("1"));
+    heldXConnection = std::move(platform.xConnection);
+    return argc;
+}
+
+} // namespace
+
 TApplication::TApplication(int& argc, char** argv)
-    : QApplication(PlatformChoice::Choose(SessionBus::NoAutolaunch(GtkBridge::Disable(argc))), argv)
+    : QApplication(PrepareEnvironment(argc, argv), argv)
     , title_(TitleFromFileName(applicationFilePath()))
 {
+    heldXConnection.reset(); // Qt has its own now
     // The window system's class of our windows (WM_CLASS) is the title, and the
     // desktop entry names it; Wayland matches the entry by its file name.
     setApplicationName(title_);
@@ -40,11 +86,7 @@ TApplication::TApplication(int& argc, char** argv)
     // fontconfig's default sans, in which 32 binary digits overflow their field.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
-    // Naming the format and forbidding a guess spares Qt reading the MIME
-    // database and loading every image format plugin to find the format.
-    QImageReader icon(QStringLiteral(":/MAINICON"), "XPM");
-    icon.setAutoDetectImageFormat(false);
-    setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
+    setWindowIcon(QIcon(QPixmap(MAINICON)));
     Application = this;
 }
 
@@ -86,6 +128,15 @@ void TApplication::Dispatch(const std::function<void()>& handler) noexcept
 void TApplication::ShowMainForm()
 {
     if (TForm* form = MainForm()) {
+        // Without a single font every character is drawn as an empty box, and
+        // Qt says nothing. Its metrics are needed for the first frame anyway.
+        if (!QFontMetrics(form->font()).inFont(QLatin1Char('0'))) {
+            std::fprintf(
+                stderr,
+                "%s: Keine brauchbare Schrift gefunden (fontconfig nennt keine, die Ziffern enthält); "
+                "alle Zeichen erscheinen als leere Kästchen.\n",
+                QFileInfo(arguments().value(0)).fileName().toLocal8Bit().constData());
+        }
         TaskBarEntry::SetTitle(*form, Title());
         StartupRequest(arguments()).Show(*form);
     }

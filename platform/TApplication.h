@@ -18,7 +18,10 @@ class TApplication : public QApplication {
 public:
     // Takes main()'s arguments (argc must outlive the object); brings Qt up
     // with its German texts and the program icon and makes this the global
-    // Application. Only one may exist at a time.
+    // Application. Only one may exist at a time. Where no window can be
+    // opened (no display that answers, no plugin for the platform), writes
+    // one German line that says why on stderr and ends the program with exit
+    // code 1 before Qt comes up.
     explicit TApplication(int& argc, char** argv);
 
     // Destroys the forms before Qt goes down.

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Start-up benchmark: zelvano against xcalc and speedcrunch, interleaved, on
-# a private Xvfb without a window manager. For each start the probe
+# Start-up benchmark: zelvano against the same window made as bare Qt widgets
+# (bare_window, the floor: what zelvano takes beyond it is its own layer's
+# cost), xcalc and speedcrunch, interleaved, on a private Xvfb without a
+# window manager. For each start the probe
 # (zelvano_startup_frame) reports the time from exec to the first top-level
 # window being mapped, to its first drawn frame, and the peak resident memory.
 # Prints the medians.
@@ -17,14 +19,15 @@ rounds=${2:-30}
 settle=${3:-1500}
 probe="$build/bench/startup/zelvano_startup_frame"
 zelvano="$build/app/zelvano"
-if [ ! -x "$probe" ] || [ ! -x "$zelvano" ]; then
+bare="$build/bench/startup/bare_window"
+if [ ! -x "$probe" ] || [ ! -x "$zelvano" ] || [ ! -x "$bare" ]; then
     echo "build $build first (cmake --preset release -DZELVANO_BENCH=ON)" >&2
     exit 2
 fi
-programs=("$zelvano" "$(command -v xcalc)" "$(command -v speedcrunch)")
+programs=("$zelvano" "$bare" "$(command -v xcalc)" "$(command -v speedcrunch)")
 
 # The desktop tests' private X session, here without a window manager: the
-# same plain environment for all three programs.
+# same plain environment for all four programs.
 source "$(dirname "${BASH_SOURCE[0]}")/../../desktop/tests/lib.sh"
 start_display
 work=$WORK
@@ -39,9 +42,9 @@ measure()
 }
 
 for round in $(seq 0 "$rounds"); do
-    # Each round starts the three in another order, so none always goes first.
-    for k in 0 1 2; do
-        program=${programs[$(((round + k) % 3))]}
+    # Each round starts them in another order, so none always goes first.
+    for k in "${!programs[@]}"; do
+        program=${programs[$(((round + k) % ${#programs[@]}))]}
         line=$(measure "$program") || { echo "failed: $program" >&2; exit 1; }
         [ "$round" -eq 0 ] || echo "$(basename "$program") $line" >>"$work/results"
     done

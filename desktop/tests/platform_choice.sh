@@ -17,15 +17,23 @@ expect_exit_code "$APP_PID" 0
 
 # The user's choice wins, by the environment or by Qt's switch; a platform
 # that does not exist makes that visible.
+prefix="$(basename "$program"): Das Fenster kann nicht geöffnet werden"
+quoted()
+{
+    printf '„%s“' "$1"
+}
 for how in environment switch; do
     if [ "$how" = environment ]; then
         QT_QPA_PLATFORM=zelvano-no-such-platform start_app "$program"
+        source=QT_QPA_PLATFORM
     else
         start_app "$program" -platform zelvano-no-such-platform
+        source=-platform
     fi
     wait_exit 20 "$APP_PID" || fail "$how: still running"
-    [ "$EXIT_CODE" -ne 0 ] || fail "$how: started on another platform"
-    grep -q zelvano-no-such-platform "$WORK/app.log" || fail "$how: $(cat "$WORK/app.log")"
+    expect "$how: exit code" "$EXIT_CODE" 1
+    expect "$how: output" "$(cat "$WORK/app.log")" \
+        "$prefix: die Qt-Plattform $(quoted zelvano-no-such-platform) ($source) gibt es nicht."
 done
 
 # Qt's own switches keep working: -display instead of DISPLAY.

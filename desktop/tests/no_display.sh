@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Starts where no window can be opened: the program says why in one German
+# line on stderr and ends with exit code 1, not with Qt's abort (134).
+# Usage: no_display.sh PROGRAM PLATFORM-PLUGIN-FOLDER CASE
+#   CASE  nothing, display-variable, display-switch, unknown-host,
+#         platform-switch, platform-variable or wayland-without-plugin
+# Exits 77 (skipped) where wayland-without-plugin cannot hide the plugin.
+source "$(dirname "$0")/lib.sh"
+program=$1 platforms=$2 case=$3
+prefix="$(basename "$program"): Das Fenster kann nicht geöffnet werden"
+
+# quoted TEXT: the text in German quotation marks, as the program quotes.
+quoted()
+{
+    printf '„%s“' "$1"
+}
+
+# An X display number that no server holds.
+dead_display()
+{
+    local number=$1
+    while [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ]; do
+        number=$((number + 1))
+    done
+    echo ":$number"
+}
+
+# expect_refusal EXPECTED-LINE COMMAND...: runs COMMAND without a display.
+expect_refusal()
+{
+    local line=$1 code=0
+    shift
+    timeout 60 env -u DISPLAY "$@" >"$WORK/out" 2>"$WORK/err" || code=$?
+    [ "$code" -lt 128 ] || fail "ended by signal $((code - 128)): $(cat "$WORK/err")"
+    expect "exit code" "$code" 1
+    expect "stderr" "$(cat "$WORK/err")" "$line"
+    expect "stdout" "$(cat "$WORK/out")" ""
+}
+
+case $case in
+nothing)
+    expect_refusal "$prefix: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt." "$program"
+    ;;
+display-variable)
+    display=$(dead_display 87)
+    expect_refusal "$prefix: die X-Anzeige $(quoted "$display") (DISPLAY) ist nicht erreichbar." DISPLAY="$display" "$program"
+    ;;
+display-switch)
+    display=$(dead_display 99)
+    expect_refusal "$prefix: die X-Anzeige $(quoted "$display") (-display) ist nicht erreichbar." "$program" -display "$display"
+    ;;
+unknown-host)
+    display=zelvano-no-such-host.invalid:0
+    expect_refusal "$prefix: die X-Anzeige $(quoted "$display") (DISPLAY) ist nicht erreichbar." DISPLAY="$display" "$program"
+    ;;
+platform-switch)
+    expect_refusal "$prefix: die Qt-Plattform $(quoted nosuch) (-platform) gibt es nicht." "$program" -platform nosuch
+    ;;
+platform-variable)
+    expect_refusal "$prefix: die Qt-Plattform $(quoted nosuch) (QT_QPA_PLATFORM) gibt es nicht." \
+        QT_QPA_PLATFORM=nosuch "$program"
+    ;;
+wayland-without-plugin)
+    # A machine without the Wayland plugin, for Qt and the program alike: in
+    # a mount namespace, Qt's platform plugin folder without it. The plugin
+    # is looked for before the compositor, so none needs to run.
+    mkdir "$WORK/platforms"
+    for plugin in "$platforms"/*; do
+        case $(basename "$plugin") in
+        libqwayland*) ;;
+        *) cp "$plugin" "$WORK/platforms/" ;;
+        esac
+    done
+    if ! unshare --mount --map-root-user true 2>/dev/null; then
+        echo "skipped: no mount namespace for hiding the Wayland plugin"
+        exit 77
+    fi
+    # shellcheck disable=SC2016 # expanded by the inner shell
+    hidden=(unshare --mount --map-root-user sh -c 'mount --bind "$1" "$2" && shift 2 && exec "$@"' sh
+        "$WORK/platforms" "$platforms")
+    ! "${hidden[@]}" ls "$platforms" | grep -q wayland || fail "the Wayland plugin is still there"
+    expect_refusal "$prefix: Qts Wayland-Modul fehlt (Debian-Paket qt6-wayland)." \
+        "${hidden[@]}" env WAYLAND_DISPLAY=wayland-zelvano "$program"
+    ;;
+*)
+    fail "unknown case $case"
+    ;;
+esac
+echo "passed: $case"
