@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "bench/BenchFigures.h"
 #include "platform/TApplication.h"
 #include "ui/TForm1.h"
 
@@ -74,13 +75,6 @@ private:
     qint64 elapsedNs_ = 0;
 };
 
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
 // A line of /proc/self/status in MiB, -1 where there is none (not Linux).
 double StatusMiB(const char* key)
 {
@@ -104,16 +98,6 @@ void ResetPeak()
     if (clearRefs.open(QIODevice::WriteOnly)) {
         clearRefs.write("5");
     }
-}
-
-QString Digits(qsizetype count)
-{
-    QString digits;
-    digits.reserve(count);
-    for (qsizetype i = 0; i < count; ++i) {
-        digits.append(QLatin1Char(char('0' + (i + 1) % 10)));
-    }
-    return digits;
 }
 
 // Runs of 900 digits, each followed by one of the three no-break spaces in turn.

@@ -15,28 +15,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include "bench/BenchFigures.h"
 #include "platform/TApplication.h"
 #include "ui/TForm1.h"
 
 namespace zelvano {
 namespace {
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
-QString Digits(qsizetype count)
-{
-    QString digits;
-    digits.reserve(count);
-    for (qsizetype i = 0; i < count; ++i) {
-        digits.append(QLatin1Char(char('0' + (i + 1) % 10)));
-    }
-    return digits;
-}
 
 double CpuSeconds()
 {
