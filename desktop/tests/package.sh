@@ -73,8 +73,8 @@ close_with_alt_f4 "$MAIN"
 expect_exit_code "$APP_PID" 0
 
 # The one remaining hint: the id keeps its capital, being the desktop entry's
-# file name and the window's application id in the desktop entry
-# specification's reverse-DNS form.
+# file name and the window's application id, in the reverse-DNS form that
+# freedesktop.org's desktop entries use.
 known_hint='cid-contains-uppercase-letter'
 metainfo="$root/usr/share/metainfo/de.zelvano.Zelvano.metainfo.xml"
 appstreamcli validate --pedantic --no-net "$metainfo" >"$WORK/validate.log" 2>&1 ||
