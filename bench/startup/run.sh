@@ -62,4 +62,7 @@ for program in "${programs[@]}"; do
                 return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
             }
             END { printf "%-12s %12.1f %16.1f %14.1f\n", name, median(map, NR), median(frame, NR), median(rss, NR) / 1024 }'
-done
+done | tee "$work/medians"
+# The layer's own cost: zelvano's first frame against the bare window's.
+awk '{ frame[$1] = $3 } END { printf "zelvano / bare_window, first frame: %.3f\n", frame["zelvano"] / frame["bare_window"] }' \
+    "$work/medians"
