@@ -2,11 +2,12 @@
 # Installs the Debian 12 packages of the groups named, and only those that are
 # missing.
 # Usage: install-deps.sh GROUP...
-#   build  compile the program and build its Debian package (the package's
-#          Build-Depends and the build-essential set they imply)
-#   run    what the program needs at run time beyond its libraries
-#   test   the test suite: sanitizers, fuzzing, real-display and package checks
-#   bench  the benchmarks and the programs they are measured against
+#   build    compile the program (the Debian package's Build-Depends)
+#   run      what the program needs at run time beyond its libraries
+#   package  build the Debian package: debhelper and the build-essential set
+#            that dpkg-buildpackage implies
+#   test     the test suite: sanitizers, fuzzing, real-display and package checks
+#   bench    the benchmarks and the programs they are measured against
 set -euo pipefail
 
 packages=()
@@ -16,9 +17,10 @@ packages=()
 lean=()
 for group in "$@"; do
     case $group in
-    build) packages+=(cmake g++ make build-essential pkgconf qt6-base-dev qt6-base-dev-tools libxcb1-dev librsvg2-bin debhelper) ;;
+    build) packages+=(cmake g++ make pkgconf qt6-base-dev qt6-base-dev-tools libxcb1-dev librsvg2-bin) ;;
     # German Qt texts, and the face that stands in for the design font.
     run) packages+=(qt6-qpa-plugins qt6-translations-l10n fontconfig fonts-liberation2) ;;
+    package) packages+=(build-essential debhelper dpkg-dev fakeroot) ;;
     test)
         packages+=(
             git clang libclang-rt-14-dev clang-format shellcheck libgtest-dev
@@ -38,7 +40,7 @@ for group in "$@"; do
         ;;
     bench) packages+=(libbenchmark-dev libxcb-damage0-dev xvfb xauth x11-utils x11-apps speedcrunch) ;;
     *)
-        echo "install-deps.sh: unknown group '$group' (build, run, test, bench)" >&2
+        echo "install-deps.sh: unknown group '$group' (build, run, package, test, bench)" >&2
         exit 2
         ;;
     esac

@@ -9,7 +9,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
 jobs=$(nproc)
 
-scripts/install-deps.sh build run test bench
+scripts/install-deps.sh build run package test bench
 
 cmake --preset sanitize
 cmake --build --preset sanitize -j "$jobs"
