@@ -176,6 +176,18 @@ start_zelvano()
     wait_until 10 is_active "$MAIN" || fail "the main window did not become active"
 }
 
+# refused PROGRAM: how the program's line starts where it can open no window.
+refused()
+{
+    echo "$(basename "$1"): Das Fenster kann nicht geöffnet werden"
+}
+
+# quoted TEXT: the text in German quotation marks, as the program quotes.
+quoted()
+{
+    printf '„%s“' "$1"
+}
+
 # is_active WINDOW: succeeds if the window manager reports it as active.
 is_active()
 {

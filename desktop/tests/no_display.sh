@@ -7,13 +7,7 @@
 # Exits 77 (skipped) where wayland-without-plugin cannot hide the plugin.
 source "$(dirname "$0")/lib.sh"
 program=$1 platforms=$2 case=$3
-prefix="$(basename "$program"): Das Fenster kann nicht geöffnet werden"
-
-# quoted TEXT: the text in German quotation marks, as the program quotes.
-quoted()
-{
-    printf '„%s“' "$1"
-}
+prefix=$(refused "$program")
 
 # An X display number that no server holds.
 dead_display()

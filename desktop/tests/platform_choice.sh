@@ -17,11 +17,7 @@ expect_exit_code "$APP_PID" 0
 
 # The user's choice wins, by the environment or by Qt's switch; a platform
 # that does not exist makes that visible.
-prefix="$(basename "$program"): Das Fenster kann nicht geöffnet werden"
-quoted()
-{
-    printf '„%s“' "$1"
-}
+prefix=$(refused "$program")
 for how in environment switch; do
     if [ "$how" = environment ]; then
         QT_QPA_PLATFORM=zelvano-no-such-platform start_app "$program"
