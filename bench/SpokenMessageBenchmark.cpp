@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "platform/SpokenMessage.h"
+#include "platform/errorbox/SpokenMessage.h"
 
 namespace {
 

@@ -12,7 +12,7 @@ output="$root/docs/screenshot.png"
 
 # The private X session of the desktop tests: no desktop settings of the
 # caller's may change the look.
-source "$root/desktop/tests/lib.sh"
+source "$root/tests/desktop/lib.sh"
 start_display 1024x768
 start_wm
 start_zelvano "$release/app/zelvano"

@@ -1,7 +1,7 @@
 #include "ui/TForm1.h"
 
 #include "conversion/NumberText.h"
-#include "platform/Announcement.h"
+#include "platform/accessibility/Accessibility.h"
 
 namespace zelvano {
 
@@ -15,8 +15,9 @@ TForm1::TForm1(QWidget* parent)
     Button1->OnClick = [this](QObject* sender) {
         Button1Click(sender);
         // The focus stays on the button; a screen-reader user hears the results all the same.
-        Announcement::Say(*this, Label2->text() + QLatin1Char(' ') + Edit2->text() + QStringLiteral(", ") +
-                                     Label3->text() + QLatin1Char(' ') + Edit3->text());
+        Accessibility::Announce(*this, Label2->text() + QLatin1Char(' ') + Edit2->text() +
+                                           QStringLiteral(", ") + Label3->text() + QLatin1Char(' ') +
+                                           Edit3->text());
     };
 }
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/TForm.h"
+#include "platform/controls/TForm.h"
 #include "ui/ui_TForm1.h"
 
 namespace zelvano {

@@ -18,7 +18,7 @@
 #include <QTimer>
 
 #include "bench/BenchFigures.h"
-#include "platform/TApplication.h"
+#include "platform/controls/TApplication.h"
 #include "ui/TForm1.h"
 
 namespace zelvano {

@@ -14,7 +14,7 @@ if [ ! -x "$benchmark" ]; then
     exit 2
 fi
 
-source "$(dirname "${BASH_SOURCE[0]}")/../../desktop/tests/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../tests/desktop/lib.sh"
 start_display
 start_wm
 "$benchmark" "$@"

@@ -28,7 +28,7 @@ programs=("$zelvano" "$bare" "$(command -v xcalc)" "$(command -v speedcrunch)")
 
 # The desktop tests' private X session, here without a window manager: the
 # same plain environment for all four programs.
-source "$(dirname "${BASH_SOURCE[0]}")/../../desktop/tests/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../tests/desktop/lib.sh"
 start_display
 work=$WORK
 

@@ -10,8 +10,8 @@
 #include <QRandomGenerator>
 #include <QTest>
 
-#include "platform/tests/ModalBoxProbe.h"
-#include "platform/tests/TestMain.h"
+#include "tests/support/ModalBoxProbe.h"
+#include "tests/support/TestMain.h"
 #include "ui/TForm1.h"
 
 using zelvano::TForm1;

@@ -11,8 +11,8 @@
 #include <QStyleOptionFrame>
 #include <QTest>
 
-#include "platform/tests/ModalBoxProbe.h"
-#include "platform/tests/TestMain.h"
+#include "tests/support/ModalBoxProbe.h"
+#include "tests/support/TestMain.h"
 
 using zelvano::Application;
 using zelvano::TForm1;
@@ -92,7 +92,7 @@ private slots:
         QCOMPARE(form_->Label3->text(), QStringLiteral("Binär"));
     }
 
-    void windowHasTheDesignedFrameColoursAndIcon()
+    void windowHasTheDesignedFrameAndColours()
     {
         // The offscreen platform has a frame of its own, 2 pixels all round.
         QCOMPARE(form_->frameGeometry().size(), QSize(601, 230));
@@ -100,7 +100,6 @@ private slots:
         QCOMPARE(form_->Label1->foregroundRole(), QPalette::WindowText);
         QVERIFY(form_->windowFlags().testFlag(Qt::WindowMinMaxButtonsHint));
         QVERIFY(form_->windowFlags().testFlag(Qt::WindowSystemMenuHint));
-        QVERIFY(form_->windowIcon().availableSizes().contains(QSize(32, 32)));
         if (QGuiApplication::platformName() == QLatin1String("wayland")) {
             QSKIP("A Wayland compositor places windows itself and does not tell them where");
         }

@@ -1,0 +1,161 @@
+#include "platform/controls/TApplication.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetrics>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPixmap>
+#include <QProcessEnvironment>
+
+#include "platform/controls/Exception.h"
+#include "platform/errorbox/ErrorBox.h"
+#include "platform/startup/StartupEnvironment.h"
+#include "platform/startup/StartupRequest.h"
+#include "platform/startup/TaskBarEntry.h"
+
+namespace zelvano {
+
+TApplication* Application = nullptr;
+
+namespace {
+
+// The start-up check's connection to the X display, until Qt has its own.
+StartupEnvironment::Platform::XConnection heldXConnection{nullptr, nullptr};
+
+// Qt reads the session bus and its platform from the environment as it comes
+// up, and aborts where it can open no window; so this runs before it, and
+// where no window can be opened it says why in one line and ends the program
+// with exit code 1. Returns argc untouched, for the base initializer.
+int& PrepareEnvironment(int& argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    }
+    QStringList pluginFolders;
+    for (const QString& folder : QCoreApplication::libraryPaths()) {
+        pluginFolders.append(folder + QStringLiteral("/platforms"));
+    }
+    const StartupEnvironment environment(QProcessEnvironment::systemEnvironment(), arguments, pluginFolders);
+    if (const QByteArray address = environment.SessionBusAddress(); !address.isEmpty()) {
+        qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+    }
+    StartupEnvironment::Platform platform = environment.ChoosePlatform();
+    if (!platform.problem.isEmpty()) {
+        std::fprintf(stderr, "%s\n", platform.problem.toLocal8Bit().constData());
+        std::exit(1);
+    }
+    if (!platform.name.isEmpty()) {
+        qputenv("QT_QPA_PLATFORM", platform.name);
+    }
+    // A desktop theme of Qt's (GTK on GNOME) brings up GTK, whose own
+    // accessibility bridge would list the program a second time, as an empty
+    // application beside the one Qt registers; Qt's bridge does not read this.
+    qputenv("NO_AT_BRIDGE", QByteArrayLiteral("1"));
+    heldXConnection = std::move(platform.xConnection);
+    return argc;
+}
+
+} // namespace
+
+TApplication::TApplication(int& argc, char** argv, const char* const* icon)
+    : QApplication(PrepareEnvironment(argc, argv), argv)
+    , title_(TitleFromFileName(applicationFilePath()))
+{
+    heldXConnection.reset(); // Qt has its own now
+    // The window system's class of our windows (WM_CLASS) is the title, and the
+    // desktop entry names it; Wayland matches the entry by its file name.
+    setApplicationName(title_);
+    setDesktopFileName(QStringLiteral(ZELVANO_APP_ID));
+    // The program speaks German whatever the desktop's language, so Qt's own
+    // texts (context menus, box buttons) must too.
+    if (qtTranslator_.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        installTranslator(&qtTranslator_);
+    }
+    // Where the design font is missing, a face of its narrow metrics beats
+    // fontconfig's default sans, in which 32 binary digits overflow their field.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
+    if (icon != nullptr) {
+        setWindowIcon(QIcon(QPixmap(icon)));
+    }
+    Application = this;
+}
+
+TApplication::~TApplication()
+{
+    forms_.clear();
+    Application = nullptr;
+}
+
+void TApplication::Run()
+{
+    ShowMainForm();
+    // Qt ends the loop when the last window closes, and the main form is the
+    // only one that can be open by then: the error box is modal.
+    exec();
+}
+
+QString TApplication::TitleFromFileName(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    const QString stem = name.left(name.indexOf(QLatin1Char('.')));
+    return stem.left(1) + stem.mid(1).toLower();
+}
+
+void TApplication::Dispatch(const std::function<void()>& handler) noexcept
+{
+    try {
+        handler();
+    } catch (const Exception& error) {
+        ShowException(QString::fromStdString(error.Message()));
+    } catch (const std::exception& error) {
+        ShowException(QString::fromUtf8(error.what()));
+    } catch (...) {
+        ShowException(QStringLiteral("Unbekannter Fehler"));
+    }
+}
+
+// The one place where the main form is first shown.
+void TApplication::ShowMainForm()
+{
+    if (TForm* form = MainForm()) {
+        // Without a single font every character is drawn as an empty box, and
+        // Qt says nothing. Its metrics are needed for the first frame anyway.
+        if (!QFontMetrics(form->font()).inFont(QLatin1Char('0'))) {
+            std::fprintf(
+                stderr,
+                "%s: Keine brauchbare Schrift gefunden (fontconfig nennt keine, die Ziffern enthält); "
+                "alle Zeichen erscheinen als leere Kästchen.\n",
+                QFileInfo(arguments().value(0)).fileName().toLocal8Bit().constData());
+        }
+        TaskBarEntry::SetTitle(*form, Title());
+        StartupRequest(arguments()).Show(*form);
+    }
+}
+
+void TApplication::ShowException(const QString& message)
+{
+    // A press that started a grab or a popup must not stay half-done behind
+    // the modal box.
+    if (QWidget* grabber = QWidget::mouseGrabber()) {
+        grabber->releaseMouse();
+    }
+    if (QWidget* popup = activePopupWidget()) {
+        popup->close();
+    }
+    QString text = message;
+    if (!text.isEmpty() && text.back().unicode() > u'.') {
+        text += QLatin1Char('.');
+    }
+    ErrorBox::Show(Title(), text);
+}
+
+} // namespace zelvano

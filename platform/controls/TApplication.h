@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <QApplication>
+#include <QString>
+#include <QTranslator>
+
+#include "platform/controls/TForm.h"
+
+namespace zelvano {
+
+// The one application object: it owns the forms, runs the event loop and is
+// the boundary at which every error that leaves a handler is reported.
+class TApplication : public QApplication {
+public:
+    // Takes main()'s arguments (argc must outlive the object) and the
+    // program's icon as an XPM array, or nullptr for none; brings Qt up with
+    // its German texts and that icon and makes this the global
+    // Application. Only one may exist at a time. Where no window can be
+    // opened (no display that answers, no plugin for the platform), writes
+    // one German line that says why on stderr and ends the program with exit
+    // code 1 before Qt comes up.
+    explicit TApplication(int& argc, char** argv, const char* const* icon = nullptr);
+
+    // Destroys the forms before Qt goes down.
+    ~TApplication() override;
+
+    // Does nothing: the program installs no initialization hook.
+    void Initialize() {}
+
+    // Creates a Form owned by the application and stores it in reference;
+    // the first form created becomes the main form. It stays hidden.
+    template <class Form> void CreateForm(Form*& reference)
+    {
+        auto form = std::make_unique<Form>();
+        reference = form.get();
+        forms_.push_back(std::move(form));
+    }
+
+    // Shows the main form and handles events until it is closed.
+    void Run();
+
+    // Returns the form created first, or nullptr before any.
+    [[nodiscard]] TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
+
+    // Returns the caption of the error boxes, made from the running
+    // executable's file name by TitleFromFileName.
+    [[nodiscard]] const QString& Title() const { return title_; }
+
+    // Takes a path; returns its file name up to its first "." with every
+    // letter after the first in lower case: "/x/ZAHLEN.EXE" gives "Zahlen".
+    [[nodiscard]] static QString TitleFromFileName(const QString& path);
+
+    // Runs handler. Whatever it throws is reported in the error box and goes
+    // no further, so no exception ever unwinds through Qt; returns once the
+    // box is dismissed.
+    void Dispatch(const std::function<void()>& handler) noexcept;
+
+private:
+    void ShowMainForm();
+    void ShowException(const QString& message);
+
+    QTranslator qtTranslator_;
+    QString title_;
+    std::vector<std::unique_ptr<TForm>> forms_;
+};
+
+// The application object while it exists, else nullptr.
+extern TApplication* Application;
+
+} // namespace zelvano

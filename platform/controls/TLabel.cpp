@@ -1,0 +1,25 @@
+#include "platform/controls/TLabel.h"
+
+#include <QEvent>
+
+namespace zelvano {
+
+TLabel::TLabel(QWidget* parent)
+    : QLabel(parent)
+{
+    // Qt would pick the button-text colour on the form's button-face ground.
+    setForegroundRole(QPalette::WindowText);
+}
+
+bool TLabel::event(QEvent* event)
+{
+    const bool result = QLabel::event(event);
+    // The stored layout's width is that of the design font; the real one
+    // may be wider, and the caption must not be cut.
+    if (event->type() == QEvent::Polish || event->type() == QEvent::FontChange) {
+        adjustSize();
+    }
+    return result;
+}
+
+} // namespace zelvano

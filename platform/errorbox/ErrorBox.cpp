@@ -1,0 +1,142 @@
+#include "platform/errorbox/ErrorBox.h"
+
+#include <utility>
+
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+
+#include "platform/accessibility/Accessibility.h"
+#include "platform/errorbox/CopyShortcut.h"
+#include "platform/errorbox/InvisibleCharacters.h"
+#include "platform/errorbox/MessageView.h"
+#include "platform/errorbox/SpokenMessage.h"
+
+namespace zelvano {
+
+namespace {
+
+// Where a message quotes a text, as start and end; equal where it quotes none. A message that begins with
+// an apostrophe quotes everything up to the last apostrophe that a blank follows: a sentence after the
+// quote has no apostrophe of its own, the quoted text may have any number.
+std::pair<qsizetype, qsizetype> QuotedText(const QString& message)
+{
+    if (!message.startsWith(QLatin1Char('\''))) {
+        return {0, 0};
+    }
+    const qsizetype close = message.lastIndexOf(QLatin1String("' "));
+    return close >= 1 ? std::pair<qsizetype, qsizetype>{1, close} : std::pair<qsizetype, qsizetype>{0, 0};
+}
+
+// The height the window manager adds to a window, judged from the window the box is centred over.
+int FrameHeight(const QWidget* window)
+{
+    return window == nullptr ? 0 : window->frameGeometry().height() - window->geometry().height();
+}
+
+} // namespace
+
+void ErrorBox::Show(const QString& caption, const QString& message)
+{
+    const QPointer<QWidget> activeWindow = QApplication::activeWindow();
+    const QPointer<QWidget> focusWidget = QApplication::focusWidget();
+    const QScreen* screen =
+        activeWindow != nullptr ? activeWindow->screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen->availableGeometry();
+
+    // A parent window makes Qt centre the box over it; the pointer guards against the parent taking the
+    // box with it should it close while the box is open.
+    const QPointer<QDialog> box = new QDialog(activeWindow);
+    // Announced like the desktop's message boxes: as an alert, with the message as its description.
+    Accessibility::GiveRole(*box, QAccessible::AlertMessage);
+    box->setAccessibleDescription(SpokenMessage::Of(message));
+    box->setWindowTitle(caption);
+    box->setWindowModality(Qt::ApplicationModal);
+
+    QStyle* style = box->style();
+    const int iconSize = style->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, box);
+    auto* icon = new QLabel(box);
+    icon->setObjectName(QStringLiteral("icon"));
+    icon->setPixmap(style->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, box)
+                        .pixmap(QSize(iconSize, iconSize), box->devicePixelRatio()));
+
+    // The width a message box wraps its text at. The quoted text is isolated from the sentence around it,
+    // so that direction marks and right-to-left letters in it cannot scramble the sentence.
+    const int wrapWidth = qMin(available.width() / 2, 500);
+    const auto [quoteStart, quoteEnd] = QuotedText(message);
+    auto* view = new MessageView(message, quoteStart, quoteEnd, wrapWidth, box);
+    view->setObjectName(QStringLiteral("message"));
+
+    // What the quoted text holds but does not show, named under it, so an invalid text cannot pass for a
+    // valid one.
+    QLabel* hidden = nullptr;
+    const QString invisible =
+        InvisibleCharacters::Describe(QStringView(message).mid(quoteStart, quoteEnd - quoteStart));
+    if (!invisible.isEmpty()) {
+        hidden =
+            new QLabel(QStringLiteral("Der zitierte Text enthält unsichtbare oder verwechselbare Zeichen: ") +
+                           invisible + QLatin1Char('.'),
+                       box);
+        hidden->setObjectName(QStringLiteral("invisible"));
+        hidden->setTextFormat(Qt::PlainText);
+        hidden->setWordWrap(true);
+        hidden->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    }
+
+    auto* buttons = new QDialogButtonBox(box);
+    buttons->setCenterButtons(style->styleHint(QStyle::SH_MessageBox_CenterButtons, nullptr, box) != 0);
+    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    ok->setDefault(true);
+    CopyShortcut::Attach(*ok, message);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, box, &QDialog::accept);
+
+    auto* layout = new QGridLayout(box);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(icon, 0, 0, Qt::AlignTop);
+    layout->addWidget(view, 0, 1, Qt::AlignLeft | Qt::AlignTop);
+    if (hidden != nullptr) {
+        layout->addWidget(hidden, 1, 1, Qt::AlignLeft | Qt::AlignTop);
+    }
+    layout->addWidget(buttons, 2, 0, 1, 2);
+
+    // A text that wrapped fills the wrap width; one that did not gets a box just as wide as its longest
+    // line, as a message box does. Either way the text is exactly as wide as the view, so it never scrolls
+    // sideways. Measuring lays out no more of the text than fits on the screen.
+    const QSize text = view->TextSize(available.height());
+    int viewWidth = text.width();
+    int viewHeight = text.height();
+    view->setFixedSize(viewWidth, 0);
+    if (hidden != nullptr) {
+        const int hiddenWidth = qMin(wrapWidth, hidden->fontMetrics().horizontalAdvance(hidden->text()) + 1);
+        hidden->setFixedSize(hiddenWidth, hidden->heightForWidth(hiddenWidth));
+    }
+    // Everything but the text, the icon's height included, so the box surely fits.
+    const int maxViewHeight = available.height() - FrameHeight(activeWindow) - box->sizeHint().height();
+    if (viewHeight > maxViewHeight) {
+        view->setFrameShape(QFrame::StyledPanel);
+        view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        viewWidth += view->verticalScrollBar()->sizeHint().width() + 2 * view->frameWidth();
+        viewHeight = qMax(maxViewHeight, 0);
+    }
+    view->setFixedSize(viewWidth, viewHeight);
+
+    ok->setFocus();
+    box->exec();
+    delete box;
+
+    if (activeWindow != nullptr) {
+        activeWindow->activateWindow();
+    }
+    if (focusWidget != nullptr) {
+        focusWidget->setFocus(Qt::ActiveWindowFocusReason);
+    }
+}
+
+} // namespace zelvano

@@ -1,0 +1,168 @@
+#include "platform/errorbox/InvisibleCharacters.h"
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+#include <vector>
+
+#include <QHash>
+#include <QLocale>
+#include <QStringList>
+
+namespace zelvano {
+
+namespace {
+
+// Names for the ones a reader is most likely to meet, by code point.
+constexpr std::pair<char32_t, const char*> kNames[] = {
+    {0x0000, "Nullzeichen"},
+    {0x0009, "Tabulator"},
+    {0x000A, "Zeilenvorschub"},
+    {0x000D, "Wagenrücklauf"},
+    {0x00A0, "geschütztes Leerzeichen"},
+    {0x00AD, "weicher Trennstrich"},
+    {0x034F, "Graphemverbinder"},
+    {0x061C, "arabische Buchstabenmarke"},
+    {0x2007, "Ziffernleerzeichen"},
+    {0x2009, "schmales Leerzeichen"},
+    {0x200A, "Haarleerzeichen"},
+    {0x200B, "Leerzeichen ohne Breite"},
+    {0x200C, "Bindungsverhinderer"},
+    {0x200D, "Verbinder ohne Breite"},
+    {0x200E, "Links-nach-rechts-Marke"},
+    {0x200F, "Rechts-nach-links-Marke"},
+    {0x2010, "Bindestrich"},
+    {0x2011, "geschützter Bindestrich"},
+    {0x2012, "Ziffernstrich"},
+    {0x2013, "Halbgeviertstrich"},
+    {0x2014, "Geviertstrich"},
+    {0x2015, "Querstrich"},
+    {0x2028, "Zeilentrenner"},
+    {0x2029, "Absatztrenner"},
+    {0x202A, "Links-nach-rechts-Einbettung"},
+    {0x202B, "Rechts-nach-links-Einbettung"},
+    {0x202C, "Ende der Einbettung"},
+    {0x202D, "Links-nach-rechts-Überschreibung"},
+    {0x202E, "Rechts-nach-links-Überschreibung"},
+    {0x202F, "schmales geschütztes Leerzeichen"},
+    {0x2060, "Wortverbinder"},
+    {0x2066, "Links-nach-rechts-Isolierung"},
+    {0x2067, "Rechts-nach-links-Isolierung"},
+    {0x2068, "Isolierung nach dem ersten starken Zeichen"},
+    {0x2069, "Ende der Isolierung"},
+    {0x2212, "Minuszeichen"},
+    {0x2800, "leeres Braillemuster"},
+    {0x3000, "ideografisches Leerzeichen"},
+    {0xFE63, "kleiner Bindestrich"},
+    {0xFEFF, "Byte-Order-Mark"},
+};
+
+// Characters that draw nothing although they are neither controls nor format characters.
+bool IsIgnorable(char32_t c)
+{
+    return c == 0x115F || c == 0x1160 || c == 0x17B4 || c == 0x17B5 || (c >= 0x180B && c <= 0x180F) ||
+           c == 0x3164 || c == 0xFFA0 || (c >= 0xE0000 && c <= 0xE0FFF);
+}
+
+// The German name of c if a reader cannot see it for what it is, else an empty text.
+QString NameOf(char32_t c)
+{
+    if (c >= 0x20 && c < 0x7F) {
+        return {};
+    }
+    const auto* named =
+        std::find_if(std::begin(kNames), std::end(kNames),
+                     [c](const std::pair<char32_t, const char*>& entry) { return entry.first == c; });
+    if (named != std::end(kNames)) {
+        return QString::fromUtf8(named->second);
+    }
+    if (c >= 0xFF01 && c <= 0xFF5E) {
+        return QStringLiteral("Vollbreitenform von %1").arg(QChar(char16_t(c - 0xFEE0)));
+    }
+    if (c >= 0x1D7CE && c <= 0x1D7FF) {
+        return QStringLiteral("mathematische Ziffer %1").arg((c - 0x1D7CE) % 10);
+    }
+    if ((c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0100 && c <= 0xE01EF)) {
+        return QStringLiteral("Variantenselektor");
+    }
+    switch (QChar::category(c)) {
+    case QChar::Other_Control:
+        return QStringLiteral("Steuerzeichen");
+    case QChar::Other_Format:
+        return QStringLiteral("Formatzeichen");
+    case QChar::Separator_Space:
+        return QStringLiteral("Leerzeichen");
+    case QChar::Separator_Line:
+        return QStringLiteral("Zeilentrenner");
+    case QChar::Separator_Paragraph:
+        return QStringLiteral("Absatztrenner");
+    default:
+        return IsIgnorable(c) ? QStringLiteral("unsichtbares Zeichen") : QString();
+    }
+}
+
+} // namespace
+
+QString InvisibleCharacters::Describe(QStringView text)
+{
+    // Code point, name and count, in the order of first occurrence.
+    struct Found {
+        char32_t code;
+        QString name;
+        qsizetype count;
+    };
+    std::vector<Found> found;
+    // Where each character met so far stands in found; the harmless ones are remembered too.
+    constexpr std::size_t kHarmless = std::size_t(-1);
+    QHash<char32_t, std::size_t> index;
+    char32_t previous = 0x20;
+    std::size_t previousAt = kHarmless;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (c >= 0x20 && c < 0x7F) {
+            continue;
+        }
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(char16_t(c), text[++i].unicode());
+        }
+        // A text of millions of one character should not cost millions of lookups.
+        if (c == previous) {
+            if (previousAt != kHarmless) {
+                ++found[previousAt].count;
+            }
+            continue;
+        }
+        previous = c;
+        if (const auto known = index.constFind(c); known != index.constEnd()) {
+            previousAt = *known;
+            if (*known != kHarmless) {
+                ++found[*known].count;
+            }
+        } else if (QString name = NameOf(c); !name.isEmpty()) {
+            previousAt = found.size();
+            index.insert(c, found.size());
+            found.push_back({c, std::move(name), 1});
+        } else {
+            previousAt = kHarmless;
+            index.insert(c, kHarmless);
+        }
+    }
+    QStringList named;
+    const QLocale german(QLocale::German);
+    for (const Found& each : found) {
+        if (named.size() == kMaxNamed) {
+            break;
+        }
+        const QString code =
+            QStringLiteral("U+%1 (%2)")
+                .arg(QString::number(uint(each.code), 16).toUpper().rightJustified(4, u'0'), each.name);
+        named.append(each.count > 1 ? german.toString(each.count) + QStringLiteral(" × ") + code : code);
+    }
+    QString description = named.join(QStringLiteral(", "));
+    if (found.size() > std::size_t(kMaxNamed)) {
+        description += QStringLiteral(" und %1 weitere").arg(found.size() - std::size_t(kMaxNamed));
+    }
+    return description;
+}
+
+} // namespace zelvano

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QGuiApplication>
+#include <QTest>
+#include <QWidget>
+#include <QtMessageHandler>
+
+#include "platform/controls/TApplication.h"
+
+namespace zelvano {
+
+// Drops the offscreen platform's complaint that it cannot size windows to
+// their hints, which it makes for every fixed-size box, and passes every
+// other message on. Call it from initTestCase(), after QtTest has installed
+// its own handler.
+inline void DropOffscreenSizeHintWarnings()
+{
+    static QtMessageHandler next = nullptr;
+    next = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (text != QLatin1String("This plugin does not support propagateSizeHints()")) {
+            next(type, context, text);
+        }
+    });
+}
+
+// Returns whether windows get the keyboard focus, typed keys and the
+// clipboard here. A Wayland compositor gives them only through a seat, and
+// the headless weston that the Wayland tests run on has none.
+inline bool WindowsGetFocus()
+{
+    return QGuiApplication::platformName() != QLatin1String("wayland");
+}
+
+// Returns whether the window came up: active where windows get the focus,
+// else exposed.
+[[nodiscard]] inline bool WaitForWindowUp(QWidget* window)
+{
+    return WindowsGetFocus() ? QTest::qWaitForWindowActive(window) : QTest::qWaitForWindowExposed(window);
+}
+
+} // namespace zelvano
+
+// Ends the test as skipped where windows get no keyboard focus; from a
+// _data function, with all its rows.
+#define ZELVANO_SKIP_WITHOUT_FOCUS()                                                                         \
+    do {                                                                                                     \
+        if (!zelvano::WindowsGetFocus()) {                                                                   \
+            QSKIP("Headless weston has no keyboard: no focus, no typed keys, no clipboard");                 \
+        }                                                                                                    \
+    } while (false)
+
+// Like QTEST_MAIN, but with the program's own application object, so the
+// tests see its error boundary, title and translations.
+#define ZELVANO_TEST_MAIN(TestClass)                                                                         \
+    int main(int argc, char* argv[])                                                                         \
+    {                                                                                                        \
+        zelvano::TApplication application(argc, argv);                                                       \
+        TestClass test;                                                                                      \
+        return QTest::qExec(&test, argc, argv);                                                              \
+    }
