@@ -23,7 +23,7 @@ for group in "$@"; do
     package) packages+=(build-essential debhelper dpkg-dev fakeroot) ;;
     test)
         packages+=(
-            git clang libclang-rt-14-dev clang-format shellcheck libgtest-dev libxcb1-dev
+            git clang libclang-rt-14-dev clang-format shellcheck libgtest-dev
             # a private X session driven as a user drives it
             xvfb xauth openbox xdotool x11-utils xclip imagemagick fonts-dejavu-core
             # a Wayland session without X, and Qt's client for it
