@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QStyleHints>
 
 #include "platform/errorbox/ErrorBox.h"
 
@@ -110,17 +111,35 @@ void TEdit::mouseReleaseEvent(QMouseEvent* event)
 
 void TEdit::contextMenuEvent(QContextMenuEvent* event)
 {
-    QMenu* menu = createStandardContextMenu();
-    // Qt's menu calls paste(), which is not virtual: the action that was
-    // wired to it is wired to ours instead. Qt 6.4 connects it by name,
-    // later versions by pointer.
-    for (QAction* action : menu->actions()) {
-        if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste())) ||
-            disconnect(action, &QAction::triggered, this, &QLineEdit::paste)) {
-            connect(action, &QAction::triggered, this, [this] { Paste(QClipboard::Clipboard); });
-            break;
+    // Qt's menu with Qt's texts, but Qt's own fetches the whole clipboard to
+    // enable its paste entry and again to paste; this one asks only whether
+    // the clipboard offers a text.
+    auto* menu = new QMenu(this);
+    const auto add = [this, menu](const char* text, QKeySequence::StandardKey key, bool enabled, auto slot) {
+        QString entry = QLineEdit::tr(text);
+        if (key != QKeySequence::UnknownKey && QGuiApplication::styleHints()->showShortcutsInContextMenus()) {
+            entry += QLatin1Char('\t') + QKeySequence(key).toString(QKeySequence::NativeText);
         }
+        menu->addAction(entry, this, slot)->setEnabled(enabled);
+    };
+    const bool editable = !isReadOnly();
+    const bool selected = hasSelectedText() && echoMode() == QLineEdit::Normal;
+    if (editable) {
+        add("&Undo", QKeySequence::Undo, isUndoAvailable(), &QLineEdit::undo);
+        add("&Redo", QKeySequence::Redo, isRedoAvailable(), &QLineEdit::redo);
+        menu->addSeparator();
+        add("Cu&t", QKeySequence::Cut, selected, &QLineEdit::cut);
     }
+    add("&Copy", QKeySequence::Copy, selected, &QLineEdit::copy);
+    if (editable) {
+        const QMimeData* offered = QGuiApplication::clipboard()->mimeData();
+        add("&Paste", QKeySequence::Paste, offered != nullptr && offered->hasText(),
+            [this] { Paste(QClipboard::Clipboard); });
+        add("Delete", QKeySequence::UnknownKey, hasSelectedText(), &QLineEdit::del);
+    }
+    menu->addSeparator();
+    add("Select All", QKeySequence::SelectAll, !text().isEmpty() && selectedText() != text(),
+        &QLineEdit::selectAll);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
 }

@@ -37,8 +37,11 @@ xcb_atom_t Atom(const char* name)
 
 std::string AtomName(xcb_atom_t atom)
 {
-    xcb_get_atom_name_reply_t* reply = xcb_get_atom_name_reply(connection, xcb_get_atom_name(connection, atom), nullptr);
-    std::string name = reply != nullptr ? std::string(xcb_get_atom_name_name(reply), xcb_get_atom_name_name_length(reply)) : "?";
+    xcb_get_atom_name_reply_t* reply =
+        xcb_get_atom_name_reply(connection, xcb_get_atom_name(connection, atom), nullptr);
+    std::string name = reply != nullptr
+                           ? std::string(xcb_get_atom_name_name(reply), xcb_get_atom_name_name_length(reply))
+                           : "?";
     std::free(reply);
     return name;
 }
@@ -58,7 +61,8 @@ void Notify(const xcb_selection_request_event_t& request, xcb_atom_t property)
     notify.selection = request.selection;
     notify.target = request.target;
     notify.property = property;
-    xcb_send_event(connection, 0, request.requestor, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&notify));
+    xcb_send_event(connection, 0, request.requestor, XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char*>(&notify));
     xcb_flush(connection);
 }
 
@@ -67,8 +71,9 @@ void WaitForDeletion(xcb_window_t window, xcb_atom_t property)
 {
     while (xcb_generic_event_t* event = xcb_wait_for_event(connection)) {
         const auto* change = reinterpret_cast<xcb_property_notify_event_t*>(event);
-        const bool deleted = (event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY && change->window == window &&
-                             change->atom == property && change->state == XCB_PROPERTY_DELETE;
+        const bool deleted = (event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY &&
+                             change->window == window && change->atom == property &&
+                             change->state == XCB_PROPERTY_DELETE;
         std::free(event);
         if (deleted) {
             return;
@@ -88,7 +93,8 @@ int main(int argc, char* argv[])
     const std::string mode = argv[2];
     std::ifstream file(argv[3], std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    const auto delay = std::chrono::milliseconds(mode.rfind("late:", 0) == 0 ? std::atoi(mode.c_str() + 5) : 0);
+    const auto delay =
+        std::chrono::milliseconds(mode.rfind("late:", 0) == 0 ? std::atoi(mode.c_str() + 5) : 0);
 
     connection = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(connection) != 0) {
@@ -124,7 +130,8 @@ int main(int argc, char* argv[])
         int wait = -1;
         if (!pending.empty()) {
             wait = int(std::max<long long>(
-                0, std::chrono::duration_cast<std::chrono::milliseconds>(pending.front().due - Clock::now()).count()));
+                0, std::chrono::duration_cast<std::chrono::milliseconds>(pending.front().due - Clock::now())
+                       .count()));
         }
         pollfd watched{fd, POLLIN, 0};
         poll(&watched, 1, wait);
@@ -154,8 +161,8 @@ int main(int argc, char* argv[])
             const xcb_atom_t property = request.property != XCB_ATOM_NONE ? request.property : request.target;
             if (request.target == targets) {
                 const xcb_atom_t offered[] = {targets, utf8};
-                xcb_change_property(connection, XCB_PROP_MODE_REPLACE, request.requestor, property, XCB_ATOM_ATOM,
-                                    32, 2, offered);
+                xcb_change_property(connection, XCB_PROP_MODE_REPLACE, request.requestor, property,
+                                    XCB_ATOM_ATOM, 32, 2, offered);
                 Notify(request, property);
             } else if (request.target != utf8) {
                 Notify(request, XCB_ATOM_NONE);
@@ -169,14 +176,14 @@ int main(int argc, char* argv[])
                 const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
                 xcb_change_window_attributes(connection, request.requestor, XCB_CW_EVENT_MASK, &mask);
                 const auto size = uint32_t(text.size());
-                xcb_change_property(connection, XCB_PROP_MODE_REPLACE, request.requestor, property, incr, 32, 1,
-                                    &size);
+                xcb_change_property(connection, XCB_PROP_MODE_REPLACE, request.requestor, property, incr, 32,
+                                    1, &size);
                 Notify(request, property);
                 for (std::size_t at = 0;; at += part) {
                     WaitForDeletion(request.requestor, property);
                     const std::size_t length = at < text.size() ? std::min(part, text.size() - at) : 0;
-                    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, request.requestor, property, utf8, 8,
-                                        length, text.data() + std::min(at, text.size()));
+                    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, request.requestor, property, utf8,
+                                        8, length, text.data() + std::min(at, text.size()));
                     xcb_flush(connection);
                     if (mode == "die") {
                         Log("died");

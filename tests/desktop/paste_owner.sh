@@ -73,8 +73,7 @@ own menu CLIPBOARD answer '253'
 # Keys sent after Shift+F10 go to the menu.
 xdotool key shift+F10 Up Up Return ctrl+a ctrl+c
 copied_is "the context menu's paste" menu 253
-# The menu asks once to know whether it can paste, then once to paste.
-expect "fetches for the context menu" "$(fetches menu)" 2
+expect "fetches for the context menu" "$(fetches menu)" 1
 
 edit1_holds 16
 own marker CLIPBOARD answer 'marker'
