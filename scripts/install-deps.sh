@@ -25,7 +25,7 @@ for group in "$@"; do
         packages+=(
             git clang libclang-rt-14-dev clang-format shellcheck libgtest-dev
             # a private X session driven as a user drives it
-            xvfb xauth openbox xdotool x11-utils xclip imagemagick fonts-dejavu-core
+            xvfb xauth openbox xdotool x11-utils x11-xkb-utils xclip imagemagick fonts-dejavu-core
             # a Wayland session without X, and Qt's client for it
             weston qt6-wayland
             # packaging checks

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <thread>
 #include <vector>
 
@@ -163,6 +164,9 @@ void Measure(const TextKind& kind, int runs, FirstFrameClock& clock)
 {
     QString text = kind.make();
     const QString message = QLatin1Char('\'') + text + QStringLiteral("' ist kein gültiger Integerwert.");
+    // The field holds at most 32,767 characters; lifted here, as the box is
+    // measured with the texts that once reached it.
+    Form1->Edit1->setMaxLength(std::numeric_limits<int>::max());
     Form1->Edit1->setText(text);
     text.clear();
     // The click takes the focus from the field, which then paints its text again: the field's time, not

@@ -1,12 +1,14 @@
 // Edit1 of the conversion window with a long text, the focus in it and the caret at its end: the process's
 // CPU use while the user does nothing (the caret blinks), and the time from a key press at the end of the
-// text to the end of the field's next painted frame. Then the memory that three pastes of a long text cost.
-// Run with -platform offscreen, or under X (bench/field/run.sh starts a private X session).
+// text to the end of the field's next painted frame, at the field's bound and past it. Then the memory that
+// three pastes of a long text cost. Run with -platform offscreen, or under X (bench/field/run.sh starts a
+// private X session).
 
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <sys/resource.h>
 #include <vector>
 
@@ -122,6 +124,9 @@ void RunBenchmark(const std::vector<qsizetype>& sizes, int presses, int stretche
         return;
     }
     TEdit* field = Form1->Edit1;
+    // The field holds at most 32,767 characters; lifted here so that the
+    // lengths that once reached it can still be compared with the bound.
+    field->setMaxLength(std::numeric_limits<int>::max());
     FrameClock clock(field);
     std::printf("platform %s; Edit1 focused, caret at the end of N digits; medians\n",
                 qPrintable(QGuiApplication::platformName()));
@@ -175,7 +180,7 @@ int main(int argc, char* argv[])
     };
     const int presses = option("--presses", 11);
     const int stretches = option("--stretches", 5);
-    std::vector<qsizetype> sizes{100000, 1000000, 10000000};
+    std::vector<qsizetype> sizes{32767, 100000, 1000000, 10000000};
     if (const int only = option("--size", 0); only > 0) {
         sizes = {only};
     }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Field benchmark on a private Xvfb with openbox, as a user's desktop runs
 # the window: prints idle CPU and key-press-to-frame medians of Edit1 at
-# 100,000, 1,000,000 and 10,000,000 digits, and the memory of three pastes.
+# 32,767 digits (the field's bound), and past it at 100,000, 1,000,000 and
+# 10,000,000, and the memory of three pastes.
 #
 # Usage: bench/field/run.sh BUILD-DIR [BENCHMARK-OPTIONS...]
 set -euo pipefail

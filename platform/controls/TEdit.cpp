@@ -1,24 +1,26 @@
 #include "platform/controls/TEdit.h"
 
 #include <algorithm>
-#include <limits>
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDropEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QStyleHints>
+
+#include "platform/errorbox/ErrorBox.h"
 
 namespace zelvano {
 
 TEdit::TEdit(QWidget* parent)
     : QLineEdit(parent)
 {
-    // Qt's default would cut text at 32767 characters.
-    setMaxLength(std::numeric_limits<int>::max());
 }
 
 void TEdit::setText(const QString& text)
@@ -47,8 +49,10 @@ void TEdit::focusOutEvent(QFocusEvent* event)
 }
 
 // Pasting a line. Qt's line edit takes a pasted text whole and shows its line
-// breaks as blanks; each way in below cuts the text at its first break and
-// leaves any text without one to Qt.
+// breaks as blanks; each way in below takes the text up to its first break.
+// Each fetches the text once and inserts what came: Qt's own paste would
+// fetch it again, costing a slow owner's wait twice and reading the late
+// answer to the first request as the text.
 
 namespace {
 
@@ -59,11 +63,10 @@ bool IsLineBreak(QChar c)
     return code == u'\n' || code == u'\r' || code == 0x0085 || code == 0x2028 || code == 0x2029;
 }
 
-// Returns the length of the text's first line, or -1 if it has no line break.
-qsizetype FirstLineLength(const QString& text)
+// Returns the text up to its first line break, or all of it.
+QString FirstLine(const QString& text)
 {
-    const auto at = std::find_if(text.cbegin(), text.cend(), IsLineBreak);
-    return at == text.cend() ? -1 : at - text.cbegin();
+    return text.left(std::find_if(text.cbegin(), text.cend(), IsLineBreak) - text.cbegin());
 }
 
 } // namespace
@@ -74,10 +77,22 @@ void TEdit::keyPressEvent(QKeyEvent* event)
         // Ctrl+Shift+Insert is the X11 key for the primary selection.
         const bool primary =
             event->key() == Qt::Key_Insert && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
-        if (PasteLine(primary ? QClipboard::Selection : QClipboard::Clipboard)) {
-            event->accept();
-            return;
-        }
+        Paste(primary ? QClipboard::Selection : QClipboard::Clipboard);
+        return;
+    }
+    // Alt with a key that types is a shortcut to something else, never text.
+    // AltGr comes without Alt (xcb) or with Ctrl too (Windows), and types.
+    const Qt::KeyboardModifiers alt = event->modifiers() & (Qt::AltModifier | Qt::ControlModifier);
+    if (alt == Qt::AltModifier && !event->text().isEmpty() && event->text().front().isPrint()) {
+        event->ignore();
+        return;
+    }
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        // Where the Menu key opens it: at the caret.
+        const QPoint at = cursorRect().center();
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, mapToGlobal(at), event->modifiers());
+        QCoreApplication::sendEvent(this, &menu);
+        return;
     }
     QLineEdit::keyPressEvent(event);
 }
@@ -88,31 +103,43 @@ void TEdit::mouseReleaseEvent(QMouseEvent* event)
         QGuiApplication::clipboard()->supportsSelection()) {
         // As Qt does: the selection goes in at the click, replacing nothing.
         deselect();
-        if (PasteLine(QClipboard::Selection)) {
-            event->accept();
-            return;
-        }
+        Paste(QClipboard::Selection);
+        return;
     }
     QLineEdit::mouseReleaseEvent(event);
 }
 
 void TEdit::contextMenuEvent(QContextMenuEvent* event)
 {
-    QMenu* menu = createStandardContextMenu();
-    // Qt's menu calls paste(), which is not virtual: the action that was
-    // wired to it is wired to the line rule instead. Qt 6.4 connects it by
-    // name, later versions by pointer.
-    for (QAction* action : menu->actions()) {
-        if (disconnect(action, SIGNAL(triggered()), this, SLOT(paste())) ||
-            disconnect(action, &QAction::triggered, this, &QLineEdit::paste)) {
-            connect(action, &QAction::triggered, this, [this] {
-                if (!PasteLine(QClipboard::Clipboard)) {
-                    QLineEdit::paste();
-                }
-            });
-            break;
+    // Qt's menu with Qt's texts, but Qt's own fetches the whole clipboard to
+    // enable its paste entry and again to paste; this one asks only whether
+    // the clipboard offers a text.
+    auto* menu = new QMenu(this);
+    const auto add = [this, menu](const char* text, QKeySequence::StandardKey key, bool enabled, auto slot) {
+        QString entry = QLineEdit::tr(text);
+        if (key != QKeySequence::UnknownKey && QGuiApplication::styleHints()->showShortcutsInContextMenus()) {
+            entry += QLatin1Char('\t') + QKeySequence(key).toString(QKeySequence::NativeText);
         }
+        menu->addAction(entry, this, slot)->setEnabled(enabled);
+    };
+    const bool editable = !isReadOnly();
+    const bool selected = hasSelectedText() && echoMode() == QLineEdit::Normal;
+    if (editable) {
+        add("&Undo", QKeySequence::Undo, isUndoAvailable(), &QLineEdit::undo);
+        add("&Redo", QKeySequence::Redo, isRedoAvailable(), &QLineEdit::redo);
+        menu->addSeparator();
+        add("Cu&t", QKeySequence::Cut, selected, &QLineEdit::cut);
     }
+    add("&Copy", QKeySequence::Copy, selected, &QLineEdit::copy);
+    if (editable) {
+        const QMimeData* offered = QGuiApplication::clipboard()->mimeData();
+        add("&Paste", QKeySequence::Paste, offered != nullptr && offered->hasText(),
+            [this] { Paste(QClipboard::Clipboard); });
+        add("Delete", QKeySequence::UnknownKey, hasSelectedText(), &QLineEdit::del);
+    }
+    menu->addSeparator();
+    add("Select All", QKeySequence::SelectAll, !text().isEmpty() && selectedText() != text(),
+        &QLineEdit::selectAll);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
 }
@@ -120,35 +147,34 @@ void TEdit::contextMenuEvent(QContextMenuEvent* event)
 void TEdit::dropEvent(QDropEvent* event)
 {
     const QString text = event->mimeData()->text();
-    const qsizetype length = FirstLineLength(text);
-    if (length < 0) {
-        QLineEdit::dropEvent(event);
-        return;
+    const QString line = FirstLine(text);
+    // A move inside the field takes out what it puts in.
+    const bool moved = event->source() == this && event->dropAction() == Qt::MoveAction;
+    QMimeData taken;
+    if (!text.isEmpty() && Takes(line.size(), moved ? line.size() : 0)) {
+        taken.setText(line);
     }
-    QMimeData line;
-    line.setText(text.left(length));
-    // Handed on the way Qt hands a drop to a widget.
-    QDropEvent drop(event->position(), event->possibleActions(), &line, event->buttons(), event->modifiers());
+    // Handed on the way Qt hands a drop to a widget; without a text Qt
+    // refuses it and ends the drag's marks.
+    QDropEvent drop(event->position(), event->possibleActions(), &taken, event->buttons(),
+                    event->modifiers());
     drop.setDropAction(event->dropAction());
     QLineEdit::dropEvent(&drop);
     event->setDropAction(drop.dropAction());
     event->setAccepted(drop.isAccepted());
 }
 
-// Returns false, doing nothing, if the text to paste has no line break.
-bool TEdit::PasteLine(QClipboard::Mode mode)
+void TEdit::Paste(QClipboard::Mode mode)
 {
     const QString text = QGuiApplication::clipboard()->text(mode);
-    const qsizetype length = FirstLineLength(text);
-    if (length < 0) {
-        return false;
+    // Nothing came (the owner timed out or went away): nothing changes.
+    if (text.isEmpty()) {
+        return;
     }
-    InsertPastedLine(text.left(length));
-    return true;
-}
-
-void TEdit::InsertPastedLine(const QString& line)
-{
+    const QString line = FirstLine(text);
+    if (!Takes(line.size(), selectedText().size())) {
+        return;
+    }
     // Qt's paste makes an undo step of its own; insert() alone would join
     // the typing before and after it.
     if (line.isEmpty() && !hasSelectedText()) {
@@ -157,6 +183,27 @@ void TEdit::InsertPastedLine(const QString& line)
     EndUndoStep();
     insert(line);
     EndUndoStep();
+}
+
+bool TEdit::Takes(qsizetype length, qsizetype replaced)
+{
+    const qsizetype result = text().size() - replaced + length;
+    if (result <= maxLength()) {
+        return true;
+    }
+    const QLocale german(QLocale::German);
+    QString message = QStringLiteral("Der Text wird nicht eingefügt: Er ist %1 Zeichen lang, ")
+                          .arg(german.toString(length));
+    if (result != length) {
+        message += QStringLiteral("mit dem Text im Feld wären es %1, ").arg(german.toString(result));
+    }
+    message += QStringLiteral("das Feld fasst höchstens %1 Zeichen.").arg(german.toString(maxLength()));
+    // Shown once the paste or drop has ended, so a dragging program does
+    // not wait for the box.
+    QMetaObject::invokeMethod(
+        this, [message] { ErrorBox::Show(QCoreApplication::applicationName(), message); },
+        Qt::QueuedConnection);
+    return false;
 }
 
 void TEdit::EndUndoStep()

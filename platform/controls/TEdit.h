@@ -5,10 +5,13 @@
 
 namespace zelvano {
 
-// A single-line text field without a length limit of its own. Entered by
-// any means but the mouse it selects its whole text; coming back to it when
-// its window is re-activated leaves the selection as it was. A text pasted
-// or dropped into it goes in up to its first line break.
+// A single-line text field of at most Qt's default 32,767 characters.
+// Entered by any means but the mouse it selects its whole text; coming back
+// to it when its window is re-activated leaves the selection as it was. A
+// text pasted or dropped into it goes in up to its first line break, fetched
+// once; where nothing comes, nothing changes, and where the field would grow
+// past its bound, a box says so and nothing changes. Alt with a key that
+// types does not type; Shift+F10 opens the context menu.
 class TEdit : public QLineEdit {
     Q_OBJECT
 
@@ -23,15 +26,17 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
-    // Paste by key, middle click and menu, and drop.
+    // Paste by key, middle click and menu, and drop; Alt and Shift+F10.
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
-    bool PasteLine(QClipboard::Mode mode);
-    void InsertPastedLine(const QString& line);
+    void Paste(QClipboard::Mode mode);
+    // Returns whether the field takes length characters in place of replaced
+    // ones; if not, a box says why once the event has been handled.
+    bool Takes(qsizetype length, qsizetype replaced);
     void EndUndoStep();
 
     bool leftWithWindow_ = false;

@@ -1,14 +1,30 @@
 #include "platform/controls/TForm.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QFont>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWindow>
 
 namespace zelvano {
+
+namespace {
+
+// Scrolls as little as brings the span from start of that length into a view
+// of that size, where it fits.
+void ScrollToShow(QScrollBar& bar, int start, int length, int view)
+{
+    if (length <= view) {
+        bar.setValue(std::clamp(bar.value(), start + length - view, start));
+    }
+}
+
+} // namespace
 
 TForm::TForm(QWidget* parent)
     : QWidget(parent)
@@ -46,6 +62,23 @@ bool TForm::event(QEvent* event)
         FitOuterSize();
     }
     return QWidget::event(event);
+}
+
+bool TForm::focusNextPrevChild(bool next)
+{
+    if (!QWidget::focusNextPrevChild(next)) {
+        return false;
+    }
+    // The scroll area brings only a line edit's caret into view, after this
+    // returns; in view whole, the caret is in view too.
+    const QWidget* control = focusWidget();
+    if (scrollArea_ != nullptr && control != nullptr && scrollArea_->isAncestorOf(control)) {
+        const QRect area(control->mapTo(scrollArea_->widget(), QPoint()), control->size());
+        const QSize view = scrollArea_->viewport()->size();
+        ScrollToShow(*scrollArea_->horizontalScrollBar(), area.left(), area.width(), view.width());
+        ScrollToShow(*scrollArea_->verticalScrollBar(), area.top(), area.height(), view.height());
+    }
+    return true;
 }
 
 void TForm::moveEvent(QMoveEvent* event)

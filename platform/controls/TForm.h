@@ -41,6 +41,8 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    // Tab and Shift+Tab: the control entered comes into view whole.
+    bool focusNextPrevChild(bool next) override;
     void moveEvent(QMoveEvent* event) override;
 
 private:

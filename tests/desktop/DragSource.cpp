@@ -1,6 +1,8 @@
 // A window of another program for the real-display tests: pressed, it drags
 // the text given on its command line, as a text editor drags a selection.
+// Prints "fetched" each time the program it is dropped on asks for the text.
 // Usage: zelvano_drag_source TEXT
+#include <cstdio>
 #include <utility>
 
 #include <QApplication>
@@ -10,6 +12,16 @@
 #include <QWidget>
 
 namespace {
+
+class CountedText : public QMimeData {
+protected:
+    QVariant retrieveData(const QString& format, QMetaType type) const override
+    {
+        std::printf("fetched %s\n", qPrintable(format));
+        std::fflush(stdout);
+        return QMimeData::retrieveData(format, type);
+    }
+};
 
 class DragSource : public QWidget {
 public:
@@ -24,7 +36,7 @@ protected:
     void mousePressEvent(QMouseEvent* /*event*/) override
     {
         auto* drag = new QDrag(this);
-        auto* data = new QMimeData;
+        auto* data = new CountedText;
         data->setText(text_);
         drag->setMimeData(data);
         drag->exec(Qt::CopyAction);

@@ -100,27 +100,40 @@ offer primary '-7\u2029'
 xdotool mousemove --window "$MAIN" "${EDIT1_AT[@]}" click 2
 field_is "Edit1 after a middle click" "${EDIT1_AT[@]}" "-7"
 
-# A drop from another program: press in its window and let go over Edit1.
-select_field "${EDIT1_AT[@]}"
-xdotool key BackSpace
-"$drag_source" $'42\r\n43' >"$WORK/drag_source.log" 2>&1 &
-PIDS+=($!)
-source_window=$(find_window 20 "$!" '^zelvano drag source$') || fail "no drag source window"
-wait_until 10 sh -c "xwininfo -id $source_window | grep -q IsViewable" || fail "the drag source is not shown"
-xdotool windowmove --sync "$source_window" 700 500 >/dev/null 2>&1 || true
-xdotool mousemove --window "$source_window" 100 50 mousedown 1
-sleep 0.3
-for step in 1 2 3 4 5; do
-    xdotool mousemove --window "$source_window" $((100 - step * 20)) 50
-    sleep 0.1
-done
-xdotool mousemove --window "$MAIN" "${EDIT1_AT[@]}"
-sleep 0.3
-xdotool mousemove --window "$MAIN" $((EDIT1_AT[0] + 2)) "${EDIT1_AT[1]}"
-sleep 0.3
-xdotool mouseup 1
-sleep 0.5
+# drop_into_edit1 TEXT: another program's window drags TEXT, pressed in it
+# and let go over the emptied Edit1; what the program asks it goes to
+# $WORK/drag_source.log.
+drop_into_edit1()
+{
+    local source_window
+    select_field "${EDIT1_AT[@]}"
+    xdotool key BackSpace
+    "$drag_source" "$1" >"$WORK/drag_source.log" 2>&1 &
+    PIDS+=($!)
+    source_window=$(find_window 20 "$!" '^zelvano drag source$') || fail "no drag source window"
+    wait_until 10 sh -c "xwininfo -id $source_window | grep -q IsViewable" || fail "the drag source is not shown"
+    xdotool windowmove --sync "$source_window" 700 500 >/dev/null 2>&1 || true
+    xdotool mousemove --window "$source_window" 100 50 mousedown 1
+    sleep 0.3
+    for step in 1 2 3 4 5; do
+        xdotool mousemove --window "$source_window" $((100 - step * 20)) 50
+        sleep 0.1
+    done
+    xdotool mousemove --window "$MAIN" "${EDIT1_AT[@]}"
+    sleep 0.3
+    xdotool mousemove --window "$MAIN" $((EDIT1_AT[0] + 2)) "${EDIT1_AT[1]}"
+    sleep 0.3
+    xdotool mouseup 1
+    sleep 0.5
+}
+
+# A drop, with a line break and without: the text is fetched once.
+drop_into_edit1 $'42\r\n43'
 field_is "Edit1 after a drop" "${EDIT1_AT[@]}" "42"
+expect "fetches for a drop" "$(grep -c '^fetched' "$WORK/drag_source.log")" 1
+drop_into_edit1 '44'
+field_is "Edit1 after a drop without a line break" "${EDIT1_AT[@]}" "44"
+expect "fetches for a drop without a line break" "$(grep -c '^fetched' "$WORK/drag_source.log")" 1
 
 close_with_alt_f4 "$MAIN"
 expect_exit_code "$zelvano" 0

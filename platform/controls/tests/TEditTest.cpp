@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QTest>
 
+#include "tests/support/ModalBoxProbe.h"
 #include "tests/support/TestMain.h"
 
 namespace zelvano {
@@ -36,8 +37,9 @@ void PasteWithMenu(TEdit& field)
     menu->close();
 }
 
-// Drops a text at the end of the field's text, from another program.
-void Drop(TEdit& field, const QString& text)
+// Drops a text at the end of the field's text, from another program;
+// returns whether the field took the drop.
+bool Drop(TEdit& field, const QString& text)
 {
     QMimeData data;
     data.setText(text);
@@ -46,8 +48,18 @@ void Drop(TEdit& field, const QString& text)
     QApplication::sendEvent(&field, &enter);
     QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&field, &drop);
-    QVERIFY(drop.isAccepted());
+    return drop.isAccepted();
 }
+
+// Presses and releases a key with the text and modifiers that the window
+// system gives it.
+void Key(TEdit& field, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text)
+{
+    QTest::sendKeyEvent(QTest::Press, &field, key, text, modifiers);
+    QTest::sendKeyEvent(QTest::Release, &field, key, text, modifiers);
+}
+
+using PasteWay = std::function<void(TEdit&)>;
 
 } // namespace
 
@@ -110,7 +122,7 @@ private slots:
         }) << QStringLiteral("a255b");
         QTest::newRow("context menu") << std::function<void(TEdit&)>(PasteWithMenu) << u"a255b"_s;
         QTest::newRow("drop") << std::function<void(TEdit&)>([](TEdit& field) {
-            Drop(field, QApplication::clipboard()->text());
+            QVERIFY(Drop(field, QApplication::clipboard()->text()));
         }) << QStringLiteral("ab255");
     }
 
@@ -164,6 +176,154 @@ private slots:
         QCOMPARE(field_->text(), QStringLiteral("a255b"));
         field_->undo();
         QCOMPARE(field_->text(), QStringLiteral("a16b"));
+    }
+
+    // Nothing came: an owner that went away or timed out leaves no text.
+    void emptyClipboardKeepsTextAndSelection()
+    {
+        QApplication::clipboard()->clear();
+        field_->setText(QStringLiteral("a16b"));
+        field_->setSelection(1, 2);
+        QTest::keyClick(field_.get(), Qt::Key_V, Qt::ControlModifier);
+        PasteWithMenu(*field_);
+        QCOMPARE(field_->text(), QStringLiteral("a16b"));
+        QCOMPARE(field_->selectedText(), QStringLiteral("16"));
+    }
+
+    void pasteUpToTheBoundGoesInAndPastItIsRefused_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<bool>("selected"); // "12345" selected, else the caret after it
+        QTest::addColumn<QString>("refusal");
+
+        const QString refused = QStringLiteral("Der Text wird nicht eingefügt: Er ist ");
+        const QString bound = QStringLiteral("das Feld fasst höchstens 32.767 Zeichen.");
+        QTest::newRow("replacing the selection: exactly the bound")
+            << QString(32767, u'9') << true << QString();
+        QTest::newRow("replacing the selection: one past")
+            << QString(32768, u'9') << true << refused + u"32.768 Zeichen lang, "_s + bound;
+        QTest::newRow("after the text: exactly the bound") << QString(32762, u'9') << false << QString();
+        QTest::newRow("after the text: one past")
+            << QString(32763, u'9') << false
+            << refused + u"32.763 Zeichen lang, mit dem Text im Feld wären es 32.768, "_s + bound;
+        QTest::newRow("only the first line counts") << QString(32767, u'9') + u"\n1"_s << true << QString();
+        QTest::newRow("40M characters")
+            << QString(40'000'000, u'7') << true << refused + u"40.000.000 Zeichen lang, "_s + bound;
+    }
+
+    void pasteUpToTheBoundGoesInAndPastItIsRefused()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(bool, selected);
+        QFETCH(QString, refusal);
+
+        ModalBoxProbe probe;
+        QApplication::clipboard()->setText(pasted);
+        field_->setText(QStringLiteral("12345"));
+        selected ? field_->selectAll() : field_->end(false);
+        QTest::keyClick(field_.get(), Qt::Key_V, Qt::ControlModifier);
+        if (refusal.isEmpty()) {
+            QCOMPARE(field_->text().size(), 32767);
+            QTest::qWait(0);
+            QVERIFY(probe.Boxes().isEmpty());
+            return;
+        }
+        QTRY_COMPARE(probe.Boxes().size(), 1);
+        QCOMPARE(probe.Boxes()[0].caption, QCoreApplication::applicationName());
+        QVERIFY2(probe.Boxes()[0].texts.contains(refusal), qPrintable(probe.Boxes()[0].texts.join(u'|')));
+        QCOMPARE(field_->text(), QStringLiteral("12345"));
+        QCOMPARE(field_->hasSelectedText(), selected);
+    }
+
+    void everyWayInRefusesPastTheBound_data()
+    {
+        QTest::addColumn<PasteWay>("paste");
+
+        QTest::newRow("Shift+Insert")
+            << PasteWay([](TEdit& field) { QTest::keyClick(&field, Qt::Key_Insert, Qt::ShiftModifier); });
+        QTest::newRow("context menu") << PasteWay(PasteWithMenu);
+        QTest::newRow("drop") << PasteWay([](TEdit& field) { QVERIFY(!Drop(field, QString(32766, u'7'))); });
+    }
+
+    void everyWayInRefusesPastTheBound()
+    {
+        QFETCH(PasteWay, paste);
+
+        ModalBoxProbe probe;
+        QApplication::clipboard()->setText(QString(32766, u'7'));
+        field_->setText(QStringLiteral("ab"));
+        field_->setCursorPosition(1);
+        paste(*field_);
+        QTRY_COMPARE(probe.Boxes().size(), 1);
+        QCOMPARE(field_->text(), QStringLiteral("ab"));
+    }
+
+    void typingStopsAtTheBound()
+    {
+        field_->setText(QString(32766, u'7'));
+        field_->end(false);
+        QTest::keyClicks(field_.get(), QStringLiteral("89"));
+        QCOMPARE(field_->text(), QString(32766, u'7') + u'8');
+    }
+
+    // As X gives the keys: Alt with Alt's modifier, AltGr without it (or, on
+    // Windows, as Ctrl+Alt); the text is what the key would type.
+    void altDoesNotTypeAndAltGrDoes_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("field");
+
+        const QString kept = QStringLiteral("FF");
+        QTest::newRow("Alt+D") << int(Qt::Key_D) << Qt::KeyboardModifiers(Qt::AltModifier) << u"d"_s << kept;
+        QTest::newRow("Alt+Shift+D") << int(Qt::Key_D) << (Qt::AltModifier | Qt::ShiftModifier) << u"D"_s
+                                     << kept;
+        QTest::newRow("Alt+5") << int(Qt::Key_5) << Qt::KeyboardModifiers(Qt::AltModifier) << u"5"_s << kept;
+        QTest::newRow("Alt+Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers(Qt::AltModifier) << u" "_s
+                                   << kept;
+        QTest::newRow("AltGr+Q as xcb gives it")
+            << int(Qt::Key_At) << Qt::KeyboardModifiers() << u"@"_s << u"@"_s;
+        QTest::newRow("AltGr+Q with the group switch")
+            << int(Qt::Key_At) << Qt::KeyboardModifiers(Qt::GroupSwitchModifier) << u"@"_s << u"@"_s;
+        QTest::newRow("AltGr+Q as Ctrl+Alt")
+            << int(Qt::Key_At) << (Qt::ControlModifier | Qt::AltModifier) << u"@"_s << u"@"_s;
+        QTest::newRow("Alt+Backspace: Qt's undo")
+            << int(Qt::Key_Backspace) << Qt::KeyboardModifiers(Qt::AltModifier) << u"\b"_s << QString();
+    }
+
+    void altDoesNotTypeAndAltGrDoes()
+    {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(QString, text);
+        QFETCH(QString, field);
+
+        field_->clear();
+        QTest::keyClicks(field_.get(), QStringLiteral("FF"));
+        field_->selectAll();
+        Key(*field_, Qt::Key(key), modifiers, text);
+        QCOMPARE(field_->text(), field);
+    }
+
+    void shiftF10OpensTheContextMenuAtTheCaret()
+    {
+        field_->setText(QStringLiteral("255"));
+        field_->setCursorPosition(1);
+        QTest::keyClick(field_.get(), Qt::Key_F10, Qt::ShiftModifier);
+        auto* menu = field_->findChild<QMenu*>();
+        QVERIFY(menu != nullptr);
+        QTRY_VERIFY(menu->isVisible());
+        const QPoint caret = field_->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        QCOMPARE(menu->pos(), field_->mapToGlobal(caret));
+        QStringList entries;
+        for (const QAction* entry : menu->actions()) {
+            entries << entry->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
+        }
+        QVERIFY2(entries.contains(u"Einfügen"_s) && entries.contains(u"Alles auswählen"_s),
+                 qPrintable(entries.join(u'|')));
+        menu->close();
+        QCOMPARE(field_->text(), QStringLiteral("255"));
     }
 
 private:
