@@ -67,8 +67,9 @@ cat "$WORK/lintian.log"
 control=$(dpkg-deb --field "$deb")
 grep -qx 'Section: utils' <<<"$control" || fail "section: $control"
 # The libraries that the scan finds, and what it cannot see: Qt's German
-# texts and the face that the binary field needs to show all its digits.
-for dependency in libqt6widgets6 libqt6gui6 libc6 qt6-translations-l10n fonts-liberation2; do
+# texts, the face that the binary field needs to show all its digits and a
+# proportional default face.
+for dependency in libqt6widgets6 libqt6gui6 libc6 qt6-translations-l10n fonts-liberation2 fonts-dejavu-core; do
     grep '^Depends:' <<<"$control" | grep -Eq "[ ,]$dependency( |,|$)" ||
         fail "no dependency on $dependency: $control"
 done
