@@ -126,6 +126,9 @@ hints=$(sed -n 's/^ *- tag: //p' "$WORK/hints/zelvano.hints.yaml" | grep -vx "as
 [ -z "$hints" ] || fail "appstreamcli compose hints: $hints"
 components=$(zcat "$catalog/usr/share/swcatalog/xml/zelvano.xml.gz")
 grep -q '<id>de.zelvano.Zelvano</id>' <<<"$components" || fail "not in the catalogue: $components"
+# A search in either language finds it.
+grep -q '<keyword>binary</keyword>' <<<"$components" || fail "no English keywords: $components"
+grep -q '<keywords xml:lang="de">' <<<"$components" || fail "no German keywords: $components"
 grep -q '<icon type="cached" width="64" height="64">de.zelvano.Zelvano.png</icon>' <<<"$components" ||
     fail "no 64 × 64 icon in the catalogue: $components"
 file "$catalog/usr/share/swcatalog/icons/zelvano/64x64/de.zelvano.Zelvano.png" | grep -q 'PNG image data, 64 x 64' ||
