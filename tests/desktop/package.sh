@@ -51,7 +51,7 @@ dsc="$parent/zelvano_${version}.dsc"
 grep -qx 'Format: 3.0 (quilt)' "$dsc" || fail "source format: $(cat "$dsc")"
 grep -qx 'Testsuite: autopkgtest' "$dsc" || fail "no autopkgtest: $(cat "$dsc")"
 # The tests that need no display ran in the build, and passed.
-sed -n '/^   dh_auto_test/,/^   dh_/p' "$WORK/build.log" >"$WORK/test.log"
+sed -En '/^   (dh_auto_test|debian\/rules override_dh_auto_test)/,/^   (create-stamp|dh_)/p' "$WORK/build.log" >"$WORK/test.log"
 grep -Eq '^100% tests passed, 0 tests failed out of [1-9]' "$WORK/test.log" ||
     fail "no tests in dh_auto_test: $(tail -n 40 "$WORK/test.log")"
 grep -E '^100% tests passed' "$WORK/test.log"
