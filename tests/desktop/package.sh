@@ -57,10 +57,11 @@ grep -Eq '^100% tests passed, 0 tests failed out of [1-9]' "$WORK/test.log" ||
 grep -E '^100% tests passed' "$WORK/test.log"
 
 # Every tag counts, the informational and experimental ones too; overrides
-# show with their reasons.
-lintian --pedantic --display-info --display-experimental --show-overrides \
-    --fail-on error,warning,info,pedantic,experimental "$changes" \
+# show with their reasons. With overrides shown, lintian's exit status counts
+# them as failures too, so the tags are read from its output instead.
+lintian --pedantic --display-info --display-experimental --show-overrides "$changes" \
     >"$WORK/lintian.log" 2>&1 || fail "lintian: $(cat "$WORK/lintian.log")"
+! grep -Eq '^[EWIPX]: ' "$WORK/lintian.log" || fail "lintian: $(cat "$WORK/lintian.log")"
 echo "lintian:"
 cat "$WORK/lintian.log"
 
