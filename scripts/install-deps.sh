@@ -4,8 +4,8 @@
 # Usage: install-deps.sh GROUP...
 #   build    compile the program (the Debian package's Build-Depends)
 #   run      what the program needs at run time beyond its libraries
-#   package  build the Debian package: debhelper and the build-essential set
-#            that dpkg-buildpackage implies
+#   package  build the Debian package: debhelper, the build-essential set
+#            that dpkg-buildpackage implies and what its tests need
 #   test     the test suite: sanitizers, fuzzing, real-display and package checks
 #   bench    the benchmarks and the programs they are measured against
 set -euo pipefail
@@ -18,9 +18,11 @@ lean=()
 for group in "$@"; do
     case $group in
     build) packages+=(cmake g++ make pkgconf qt6-base-dev qt6-base-dev-tools libxcb1-dev librsvg2-bin) ;;
-    # German Qt texts, and the face that stands in for the design font.
-    run) packages+=(qt6-qpa-plugins qt6-translations-l10n fontconfig fonts-liberation2) ;;
-    package) packages+=(build-essential debhelper dpkg-dev fakeroot) ;;
+    # German Qt texts, the face that stands in for the design font, and a
+    # proportional default face.
+    run) packages+=(qt6-qpa-plugins qt6-translations-l10n fontconfig fonts-liberation2 fonts-dejavu-core) ;;
+    # with what the tests in the package build need (its <!nocheck> Build-Depends)
+    package) packages+=(build-essential debhelper dpkg-dev fakeroot libgtest-dev fonts-liberation2 qt6-translations-l10n) ;;
     test)
         packages+=(
             git clang libclang-rt-14-dev clang-format shellcheck libgtest-dev

@@ -29,6 +29,27 @@ expect "Exec" "$(sed -n 's/^Exec=//p' "$entry")" "zelvano"
 expect "Icon" "$(sed -n 's/^Icon=//p' "$entry")" "zelvano"
 expect "StartupWMClass" "$(sed -n 's/^StartupWMClass=//p' "$entry")" "zelvano"
 
+# English in the untranslated slots, for every search, and German beside it.
+for key in GenericName Comment Keywords; do
+    if ! grep -q "^$key=[A-Za-z]" "$entry" || ! grep -q "^$key\[de\]=" "$entry"; then
+        fail "desktop entry: $key needs an English default and a German translation"
+    fi
+done
+grep -q '^Keywords=.*binary;' "$entry" || fail "no English keyword 'binary'"
+metainfo="$root/usr/share/metainfo/de.zelvano.Zelvano.metainfo.xml"
+expect "metainfo summary" "$(sed -n 's|^ *<summary>\(.*\)</summary>$|\1|p' "$metainfo")" \
+    "Convert integers to hexadecimal and binary notation"
+grep -q '<summary xml:lang="de">' "$metainfo" || fail "no German summary"
+# The release's version and date came from the project when it was built.
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+grep -q "<release version=\"$version\" date=\"[0-9]\{4\}-[0-9][0-9]-[0-9][0-9]\">" "$metainfo" ||
+    fail "metainfo release: $(grep '<release ' "$metainfo")"
+for page in man1 de/man1; do
+    header=$(zcat "$root/usr/share/man/$page/zelvano.1.gz" | head -n 1)
+    grep -q "^\.TH ZELVANO 1 [0-9]\{4\}-[0-9][0-9]-[0-9][0-9] \"Zelvano $version\" " <<<"$header" ||
+        fail "man page $page: $header"
+done
+
 for size in "${sizes[@]}"; do
     icon="$root/usr/share/icons/hicolor/${size}x${size}/apps/zelvano.png"
     file "$icon" | grep -q "PNG image data, $size x $size, 8-bit/color RGBA" || fail "icon: $(file "$icon")"

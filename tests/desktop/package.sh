@@ -1,44 +1,76 @@
 #!/usr/bin/env bash
-# The Debian package as Debian builds it: dpkg-buildpackage from debian/,
-# clean under lintian, hardened, accepted into a software centre's catalogue,
-# and its program run from a scratch root (never installed into the system).
+# The Debian package as Debian builds it: the upstream release tarball, with
+# debian/ added, built as source and binary by dpkg-buildpackage, its tests run
+# in the build, clean under lintian, hardened, accepted into a software
+# centre's catalogue, and its program run from a scratch root (never installed
+# into the system), as its autopkgtest drives it too.
 # Usage: package.sh SOURCE-DIR
 source "$(dirname "$0")/lib.sh"
 source_dir=$1
 
 # dpkg-buildpackage builds inside the tree it is given and writes the
-# packages next to it, so it gets a copy of the tracked sources of its own:
-# the checkout, its parent and the CMake build stay untouched.
+# packages next to it, so it gets a tree of its own: the checkout, its parent
+# and the CMake build stay untouched.
 parent="$WORK/build"
-tree="$parent/zelvano"
-mkdir -p "$tree"
-if git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    git -C "$source_dir" ls-files -z | tar -C "$source_dir" --null -T - -cf - | tar -C "$tree" -xf -
+mkdir -p "$parent"
+version=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Version)
+upstream=${version%-*}
+tree="$parent/zelvano-$upstream"
+orig="$parent/zelvano_$upstream.orig.tar.xz"
+if git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1 && git -C "$source_dir" diff --quiet HEAD; then
+    # The tarball that the project releases, made twice to see the same bytes.
+    made=$("$source_dir/scripts/release-tarball.sh" HEAD "$parent") || fail "release-tarball.sh failed"
+    expect "release tarball" "$made" "$orig"
+    mkdir "$WORK/again"
+    "$source_dir/scripts/release-tarball.sh" HEAD "$WORK/again" >/dev/null
+    cmp "$orig" "$WORK/again/$(basename "$orig")" || fail "two release tarballs of one commit differ"
+    tar -C "$parent" -xJf "$orig"
+    git -C "$source_dir" ls-files -z -- debian | tar -C "$source_dir" --null -T - -cf - | tar -C "$tree" -xf -
 else
-    tar -C "$source_dir" --exclude=./build -cf - . | tar -C "$tree" -xf -
+    # Changes not yet committed are tested too: the tracked files as they are.
+    mkdir -p "$tree"
+    if git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+        git -C "$source_dir" ls-files -z | tar -C "$source_dir" --null -T - -cf - | tar -C "$tree" -xf -
+    else
+        tar -C "$source_dir" --exclude=./build -cf - . | tar -C "$tree" -xf -
+    fi
+    tar -C "$parent" --exclude="$(basename "$tree")/debian" -cJf "$orig" "$(basename "$tree")"
 fi
+[ -f "$tree/debian/control" ] || fail "no debian/ in $tree"
 jobs=$(nproc)
 [ "$jobs" -le 8 ] || jobs=8
-(cd "$tree" && DEB_BUILD_OPTIONS="parallel=$jobs" dpkg-buildpackage -us -uc -b) >"$WORK/build.log" 2>&1 ||
+(cd "$tree" && DEB_BUILD_OPTIONS="parallel=$jobs" dpkg-buildpackage -us -uc) >"$WORK/build.log" 2>&1 ||
     fail "dpkg-buildpackage: $(tail -n 40 "$WORK/build.log")"
-version=$(dpkg-parsechangelog -l "$tree/debian/changelog" -S Version)
 arch=$(dpkg-architecture -q DEB_HOST_ARCH)
 deb="$parent/zelvano_${version}_${arch}.deb"
 changes="$parent/zelvano_${version}_${arch}.changes"
+dsc="$parent/zelvano_${version}.dsc"
 [ -f "$deb" ] || fail "no $(basename "$deb"): $(ls "$parent")"
 
-# Every tag counts, the informational ones too; overrides show with their
-# reasons.
-lintian --pedantic --display-info --show-overrides --fail-on error,warning,info,pedantic "$changes" \
+[ -f "$dsc" ] || fail "no source package: $(ls "$parent")"
+grep -qx 'Format: 3.0 (quilt)' "$dsc" || fail "source format: $(cat "$dsc")"
+grep -qx 'Testsuite: autopkgtest' "$dsc" || fail "no autopkgtest: $(cat "$dsc")"
+# The tests that need no display ran in the build, and passed.
+sed -En '/^   (dh_auto_test|debian\/rules override_dh_auto_test)/,/^   (create-stamp|dh_)/p' "$WORK/build.log" >"$WORK/test.log"
+grep -Eq '^100% tests passed, 0 tests failed out of [1-9]' "$WORK/test.log" ||
+    fail "no tests in dh_auto_test: $(tail -n 40 "$WORK/test.log")"
+grep -E '^100% tests passed' "$WORK/test.log"
+
+# Every tag counts, the informational and experimental ones too; overrides
+# show with their reasons. With overrides shown, lintian's exit status counts
+# them as failures too, so the tags are read from its output instead.
+lintian --pedantic --display-info --display-experimental --show-overrides "$changes" \
     >"$WORK/lintian.log" 2>&1 || fail "lintian: $(cat "$WORK/lintian.log")"
+! grep -Eq '^[EWIPX]: ' "$WORK/lintian.log" || fail "lintian: $(cat "$WORK/lintian.log")"
 echo "lintian:"
 cat "$WORK/lintian.log"
 
 control=$(dpkg-deb --field "$deb")
 grep -qx 'Section: utils' <<<"$control" || fail "section: $control"
 # The libraries that the scan finds, and what it cannot see: Qt's German
-# texts and the face that the binary field needs to show all its digits.
-for dependency in libqt6widgets6 libqt6gui6 libc6 qt6-translations-l10n fonts-liberation2; do
+# texts, the face that the binary field needs to show all its digits and a
+# proportional default face.
+for dependency in libqt6widgets6 libqt6gui6 libc6 qt6-translations-l10n fonts-liberation2 fonts-dejavu-core; do
     grep '^Depends:' <<<"$control" | grep -Eq "[ ,]$dependency( |,|$)" ||
         fail "no dependency on $dependency: $control"
 done
@@ -71,6 +103,12 @@ expect "frame" "$(frame_geometry "$MAIN")" "369 269 601 230"
 expect "_NET_WM_ICON_NAME" "$(property "$MAIN" _NET_WM_ICON_NAME)" "zelvano"
 close_with_alt_f4 "$MAIN"
 expect_exit_code "$APP_PID" 0
+# The autopkgtest's cases, on the unpacked program instead of an installed one.
+for case in convert error-box; do
+    PATH="$root/usr/bin:$PATH" xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -nolisten tcp" \
+        "$tree/debian/tests/smoke.sh" "$case" >"$WORK/smoke.log" 2>&1 ||
+        fail "autopkgtest $case: $(cat "$WORK/smoke.log")"
+done
 
 # The one remaining hint: the id keeps its capital, being the desktop entry's
 # file name and the window's application id, in the reverse-DNS form that
@@ -89,6 +127,9 @@ hints=$(sed -n 's/^ *- tag: //p' "$WORK/hints/zelvano.hints.yaml" | grep -vx "as
 [ -z "$hints" ] || fail "appstreamcli compose hints: $hints"
 components=$(zcat "$catalog/usr/share/swcatalog/xml/zelvano.xml.gz")
 grep -q '<id>de.zelvano.Zelvano</id>' <<<"$components" || fail "not in the catalogue: $components"
+# A search in either language finds it.
+grep -q '<keyword>binary</keyword>' <<<"$components" || fail "no English keywords: $components"
+grep -q '<keywords xml:lang="de">' <<<"$components" || fail "no German keywords: $components"
 grep -q '<icon type="cached" width="64" height="64">de.zelvano.Zelvano.png</icon>' <<<"$components" ||
     fail "no 64 × 64 icon in the catalogue: $components"
 file "$catalog/usr/share/swcatalog/icons/zelvano/64x64/de.zelvano.Zelvano.png" | grep -q 'PNG image data, 64 x 64' ||
