@@ -12,11 +12,17 @@
 #include <QMimeData>
 #include <QMouseEvent>
 
+#include "platform/accessibility/Accessibility.h"
+#include "platform/controls/EditAccessible.h"
+
 namespace zelvano {
 
 TEdit::TEdit(QWidget* parent)
     : QLineEdit(parent)
 {
+    // Before the field's first accessibility event, or Qt keeps its own interface (6.4), which gives
+    // screen readers the text one character short.
+    Accessibility::GiveInterface(staticMetaObject.className(), EditAccessible::Create);
     // Qt's default would cut text at 32767 characters.
     setMaxLength(std::numeric_limits<int>::max());
 }
@@ -29,14 +35,46 @@ void TEdit::setText(const QString& text)
 
 void TEdit::focusInEvent(QFocusEvent* event)
 {
-    QLineEdit::focusInEvent(event);
     // Qt selects only for Tab and shortcuts; the first activation of the
     // window must select too.
     const Qt::FocusReason reason = event->reason();
-    if (reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason && !leftWithWindow_) {
+    const bool select = reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason && !leftWithWindow_;
+    leftWithWindow_ = false;
+    if (!select) {
+        QLineEdit::focusInEvent(event);
+        return;
+    }
+    // Qt (6.4) selects before it reports the focus, and Orca (43) reads the
+    // field twice, for the selection and for the focus. Made once the focus
+    // is reported, and before any key or click, the selection is read with it.
+    QFocusEvent unselected(QEvent::FocusIn, Qt::OtherFocusReason);
+    QLineEdit::focusInEvent(&unselected);
+    selectPending_ = true;
+    QMetaObject::invokeMethod(this, &TEdit::SelectOnEntry, Qt::QueuedConnection);
+}
+
+void TEdit::SelectOnEntry()
+{
+    if (selectPending_ && hasFocus()) {
         selectAll();
     }
-    leftWithWindow_ = false;
+    selectPending_ = false;
+}
+
+bool TEdit::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        SelectOnEntry();
+        break;
+    default:
+        break;
+    }
+    return QLineEdit::event(event);
 }
 
 void TEdit::focusOutEvent(QFocusEvent* event)

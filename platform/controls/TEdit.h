@@ -20,6 +20,7 @@ public:
     void setText(const QString& text);
 
 protected:
+    bool event(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
@@ -34,7 +35,10 @@ private:
     void InsertPastedLine(const QString& line);
     void EndUndoStep();
 
+    void SelectOnEntry();
+
     bool leftWithWindow_ = false;
+    bool selectPending_ = false;
 };
 
 } // namespace zelvano

@@ -8,11 +8,16 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "platform/accessibility/Accessibility.h"
+
 namespace zelvano {
 
 TForm::TForm(QWidget* parent)
     : QWidget(parent)
 {
+    // Qt presents a plain widget's window as a filler, where screen readers look for a frame to read
+    // the title and present the window.
+    Accessibility::GiveRole(*this, QAccessible::Window);
     setBackgroundRole(QPalette::Button);
     setForegroundRole(QPalette::WindowText);
 }

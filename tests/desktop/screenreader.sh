@@ -34,7 +34,7 @@ start_orca()
     mkdir -p "$prefs"
     cat >"$prefs/user-settings.conf" <<'EOF'
 {
-    "general": {"speechServerFactory": "", "speechFactoryModules": [], "enableSound": false},
+    "general": {"speechServerFactory": "", "speechFactoryModules": [], "enableSound": false, "enableKeyEcho": false},
     "profiles": {"default": {"profile": ["Default", "default"]}},
     "pronunciations": {},
     "keybindings": {}
