@@ -31,6 +31,13 @@ start_session_bus()
     export DBUS_SESSION_BUS_ADDRESS
 }
 
+# orca_started: succeeds once Orca has said its first words, in English or
+# German.
+orca_started()
+{
+    grep -qE "SPEECH OUTPUT: .(Screen reader on|Bildschirmleser an)\." "$ORCA_LOG"
+}
+
 # start_orca: Orca with settings of its own and no speech engine; every
 # utterance still goes to its debug file as a "SPEECH OUTPUT:" line. The
 # customization makes that file line-buffered, so that it can be read while
@@ -58,7 +65,7 @@ EOF
     orca -u "$prefs" --debug-file "$ORCA_LOG" >"$WORK/orca.out" 2>&1 &
     ORCA_PID=$!
     PIDS+=("$ORCA_PID")
-    expect_heard 20 "Screen reader on."
+    wait_until 20 orca_started || fail "Orca did not start: $(cat "$WORK/orca.out")"
 }
 
 # speech: prints the utterances since the mark, one a line.
@@ -87,9 +94,11 @@ $(cat "$WORK/orca.out")"
     done
 }
 
-# step NAME KEYS...: starts a step and presses the keys as a user does.
+# step NAME KEYS...: starts a step and presses the keys as a user does;
+# when listening, prints first what Orca said in the step before.
 step()
 {
+    [ -z "$listen" ] || speech | sed 's/^/   /'
     MARK=$(wc -l <"$ORCA_LOG")
     echo "== $1"
     shift
@@ -135,10 +144,7 @@ $(speech | sed 's/^/   /')"
     local expected actual
     expected=$(printf '%s\n' "$@")
     actual=$(said "$title")
-    if [ -n "$listen" ]; then
-        speech | sed 's/^/   /'
-        return 0
-    fi
+    [ -z "$listen" ] || return 0
     [ "$actual" = "$expected" ] || fail "Orca said:
    ${actual//$'\n'/$'\n'   }
 expected:
@@ -218,7 +224,6 @@ step "Tab, paste 4999 digits and x, Tab to the button, Space" Tab ctrl+v Tab Tab
 expect_heard 20 "'$(printf '%0399d' 0) … 4.533 weitere Zeichen … $(printf '%067d' 0)x' ist kein gültiger Integerwert."
 step "Enter on OK" Return
 expect_heard 10 "dez - Zahl umwandeln push button"
-[ -z "$listen" ] || speech | sed 's/^/   /'
 
 step "close"
 # Orca takes its time to shut down, longer than the clean-up waits.
