@@ -6,14 +6,19 @@
 # the steps through the window are checked utterance by utterance, those in
 # the box for the words that matter. The program runs with GNOME's desktop
 # theme, which brings up GTK as well.
-# Usage: screenreader.sh PROGRAM [listen]
-#   listen: prints what Orca says in each step and checks nothing, under the
-#   locale in SCREENREADER_LANG if set (de_DE.UTF-8 for German)
+# Usage: screenreader.sh PROGRAM [LOCALE [listen]]
+#   LOCALE: C.UTF-8 (the default) or de_DE.UTF-8, in which Orca and the
+#   accessibility roles speak German
+#   listen: prints what Orca says in each step and checks nothing
 source "$(dirname "$0")/lib.sh"
 program=$1
-listen=${2:-}
-if [ -n "${SCREENREADER_LANG:-}" ]; then
-    export LANG=$SCREENREADER_LANG LC_ALL=$SCREENREADER_LANG
+export LANG=${2:-C.UTF-8} LC_ALL=${2:-C.UTF-8}
+listen=${3:-}
+# The words that Orca adds to what the window shows.
+if [[ $LANG == de_* ]]; then
+    text=Text selected=ausgewählt frame=Rahmen notification=Benachrichtigung push_button=Druckknopf alert=Alarm
+else
+    text=text selected=selected frame=frame notification=notification push_button="push button" alert=alert
 fi
 
 # start_session_bus: a private session bus for Orca, the accessibility bus
@@ -152,6 +157,12 @@ expected:
     echo "   ${actual//$'\n'/$'\n'   }"
 }
 
+# clipboard_is TEXT: succeeds if the clipboard holds TEXT.
+clipboard_is()
+{
+    [ "$(timeout 5 xclip -o -selection clipboard)" = "$1" ]
+}
+
 # applications_of PID: prints, one a line, the child count of every
 # application in the accessibility tree that belongs to the process.
 applications_of()
@@ -175,46 +186,42 @@ step "start"
 start_zelvano env XDG_CURRENT_DESKTOP=GNOME "$program"
 [ -n "$listen" ] ||
     expect "applications of the program (their child counts)" "$(applications_of "$APP_PID" | xargs)" 1
-expect_said "$CAPTION" "$CAPTION frame." "Dezimal text." "16 selected."
+expect_said "$CAPTION" "$CAPTION $frame." "Dezimal $text." "16 $selected."
 
 # "16" is selected, so typing replaces it, which Orca reports in its own way.
 step "type 255" 2 5 5
 settle "$CAPTION"
 step "Tab to Hexadezimal" Tab
-expect_said "$CAPTION" "Hexadezimal text." "Edit2 selected."
+expect_said "$CAPTION" "Hexadezimal $text." "Edit2 $selected."
 step "Tab to Binär" Tab
-expect_said "$CAPTION" "Binär text." "Edit3 selected."
+expect_said "$CAPTION" "Binär $text." "Edit3 $selected."
 step "Tab to the button" Tab
-expect_said "$CAPTION" "dez - Zahl umwandeln push button."
+expect_said "$CAPTION" "dez - Zahl umwandeln $push_button."
 step "Space on the button" space
-expect_said "$CAPTION" "notification Hexadezimal 000FF, Binär $binary255."
+expect_said "$CAPTION" "$notification Hexadezimal 000FF, Binär $binary255."
 step "Tab to Dezimal" Tab
-expect_said "$CAPTION" "Dezimal text." "255 selected."
+expect_said "$CAPTION" "Dezimal $text." "255 $selected."
 step "Tab to Hexadezimal" Tab
-expect_said "$CAPTION" "Hexadezimal text." "000FF selected."
+expect_said "$CAPTION" "Hexadezimal $text." "000FF $selected."
 step "Tab to Binär" Tab
-expect_said "$CAPTION" "Binär text." "$binary255 selected."
+expect_said "$CAPTION" "Binär $text." "$binary255 $selected."
 step "Tab to the button" Tab
-expect_said "$CAPTION" "dez - Zahl umwandeln push button."
+expect_said "$CAPTION" "dez - Zahl umwandeln $push_button."
 step "Shift+Tab to Binär" shift+Tab
-expect_said "$CAPTION" "Binär text." "$binary255 selected."
+expect_said "$CAPTION" "Binär $text." "$binary255 $selected."
 
 step "Shift+Tab twice, type abc, Tab three times to the button" shift+Tab shift+Tab a b c Tab Tab Tab
-expect_heard 10 "dez - Zahl umwandeln push button"
+expect_heard 10 "dez - Zahl umwandeln $push_button"
 step "Space on the button" space
-expect_heard 10 "alert zelvano" "'abc' ist kein gültiger Integerwert." "OK push button"
+expect_heard 10 "$alert zelvano" "'abc' ist kein gültiger Integerwert." "OK $push_button"
 box=$(find_window 10 "$APP_PID" '^zelvano$') || fail "no error box"
 step "Ctrl+C on OK" ctrl+c
-clipboard_is()
-{
-    [ "$(timeout 5 xclip -o -selection clipboard)" = "$1" ]
-}
 wait_until 5 clipboard_is "'abc' ist kein gültiger Integerwert." ||
     fail "clipboard after Ctrl+C on OK: '$(timeout 5 xclip -o -selection clipboard)'"
 step "Enter on OK" Return
 # Back in the main window on its button; under load Orca may leave out the
 # window's caption and say only the control that has the focus.
-expect_heard 10 "dez - Zahl umwandeln push button"
+expect_heard 10 "dez - Zahl umwandeln $push_button"
 wait_until 10 sh -c "! xwininfo -id $box | grep -q IsViewable" || fail "the error box stayed open"
 
 # A text far too long to be listened to, pasted into the decimal field: the
@@ -223,7 +230,7 @@ printf '%04999dx' 0 | xclip -selection clipboard >/dev/null 2>&1
 step "Tab, paste 4999 digits and x, Tab to the button, Space" Tab ctrl+v Tab Tab Tab space
 expect_heard 20 "'$(printf '%0399d' 0) … 4.533 weitere Zeichen … $(printf '%067d' 0)x' ist kein gültiger Integerwert."
 step "Enter on OK" Return
-expect_heard 10 "dez - Zahl umwandeln push button"
+expect_heard 10 "dez - Zahl umwandeln $push_button"
 
 step "close"
 # Orca takes its time to shut down, longer than the clean-up waits.
