@@ -23,6 +23,9 @@ TEdit::TEdit(QWidget* parent)
     // Before the field's first accessibility event, or Qt keeps its own interface (6.4), which gives
     // screen readers the text one character short.
     Accessibility::GiveInterface(staticMetaObject.className(), EditAccessible::Create);
+    // A caret or selection that the program sets before the selection on entry is made stands.
+    connect(this, &QLineEdit::cursorPositionChanged, this, [this] { selectPending_ = false; });
+    connect(this, &QLineEdit::selectionChanged, this, [this] { selectPending_ = false; });
     // Qt's default would cut text at 32767 characters.
     setMaxLength(std::numeric_limits<int>::max());
 }
