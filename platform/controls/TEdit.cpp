@@ -49,7 +49,7 @@ void TEdit::focusInEvent(QFocusEvent* event)
     }
     // Qt (6.4) selects before it reports the focus, and Orca (43) reads the
     // field twice, for the selection and for the focus. Made once the focus
-    // is reported, and before any key or click, the selection is read with it.
+    // is reported, and before any key, the selection is read with it.
     QFocusEvent unselected(QEvent::FocusIn, Qt::OtherFocusReason);
     QLineEdit::focusInEvent(&unselected);
     selectPending_ = true;
@@ -70,8 +70,6 @@ bool TEdit::event(QEvent* event)
     case QEvent::ShortcutOverride:
     case QEvent::KeyPress:
     case QEvent::InputMethod:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
         SelectOnEntry();
         break;
     default:

@@ -6,9 +6,11 @@
 namespace zelvano {
 
 // A single-line text field without a length limit of its own. Entered by
-// any means but the mouse it selects its whole text; coming back to it when
-// its window is re-activated leaves the selection as it was. A text pasted
-// or dropped into it goes in up to its first line break.
+// any means but the mouse it selects its whole text, as soon as the focus
+// has been reported and before the first key; coming back to it when its
+// window is re-activated leaves the selection as it was. A text pasted or
+// dropped into it goes in up to its first line break. Screen readers read
+// its text whole, and once on entry.
 class TEdit : public QLineEdit {
     Q_OBJECT
 

@@ -82,6 +82,41 @@ private slots:
         QCOMPARE(std::pair(start, end), std::pair(0, 3));
         QCOMPARE(reading->selectionCount(), 1);
     }
+
+    // The selection on keyboard entry waits until the focus is reported, but never for a key or a click.
+    void keyAndClickRightAfterEntryFindTheTextSelected_data()
+    {
+        QTest::addColumn<bool>("click");
+        QTest::newRow("key replaces the selection") << false;
+        QTest::newRow("click puts the caret at its place") << true;
+    }
+
+    void keyAndClickRightAfterEntryFindTheTextSelected()
+    {
+        ZELVANO_SKIP_WITHOUT_FOCUS();
+        QFETCH(bool, click);
+        QWidget window;
+        auto* first = new TEdit;
+        auto* second = new TEdit;
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(first);
+        layout->addWidget(second);
+        second->setText(u"000FF"_s);
+        window.show();
+        QVERIFY(WaitForWindowUp(&window));
+        first->setFocus(Qt::MouseFocusReason);
+        QTRY_VERIFY(first->hasFocus());
+
+        second->setFocus(Qt::TabFocusReason);
+        if (click) {
+            QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(2, second->height() / 2));
+            QCOMPARE(second->cursorPosition(), 0);
+            QVERIFY(!second->hasSelectedText());
+        } else {
+            QTest::keyClick(second, Qt::Key_7);
+            QCOMPARE(second->text(), u"7"_s);
+        }
+    }
 };
 
 } // namespace zelvano
