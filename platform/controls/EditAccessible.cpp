@@ -3,24 +3,12 @@
 #include <algorithm>
 
 #include <QFontMetrics>
-#include <QLineEdit>
 
 namespace zelvano {
 
-QAccessibleInterface* EditAccessible::Create(QObject* object)
-{
-    auto* field = qobject_cast<QLineEdit*>(object);
-    return field != nullptr ? new EditAccessible(field) : nullptr;
-}
-
-QString EditAccessible::heardText() const
-{
-    return field()->echoMode() == QLineEdit::Normal ? field()->text() : QString();
-}
-
 QString EditAccessible::text(QAccessible::Text t) const
 {
-    return t == QAccessible::Value ? heardText() : QAccessibleWidget::text(t);
+    return t == QAccessible::Value ? field()->text() : QAccessibleWidget::text(t);
 }
 
 QAccessible::State EditAccessible::state() const
@@ -28,7 +16,6 @@ QAccessible::State EditAccessible::state() const
     QAccessible::State state = QAccessibleWidget::state();
     state.readOnly = field()->isReadOnly();
     state.editable = !field()->isReadOnly();
-    state.passwordEdit = field()->echoMode() != QLineEdit::Normal;
     state.selectableText = true;
     return state;
 }
@@ -49,9 +36,8 @@ std::pair<int, int> EditAccessible::HeardSelection() const
     // Orca (43) speaks each change of selection in a Qt field that has lost the focus ("Text unselected."
     // on each Tab out, as the field deselects, and in each result set), where it ignores GTK's.
     if (field()->hasFocus()) {
-        heardSelection_ = field()->hasSelectedText()
-                              ? std::pair(field()->selectionStart(), field()->selectionEnd())
-                              : std::pair(field()->cursorPosition(), field()->cursorPosition());
+        const int start = field()->hasSelectedText() ? field()->selectionStart() : field()->cursorPosition();
+        heardSelection_ = {start, field()->hasSelectedText() ? field()->selectionEnd() : start};
     }
     const int end = characterCount();
     return {std::min(heardSelection_.first, end), std::min(heardSelection_.second, end)};
@@ -59,19 +45,10 @@ std::pair<int, int> EditAccessible::HeardSelection() const
 
 void EditAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const
 {
-    *startOffset = *endOffset = 0;
     const auto [start, end] = HeardSelection();
-    if (selectionIndex == 0 && start < end) {
-        *startOffset = start;
-        *endOffset = end;
-    }
-}
-
-void EditAccessible::removeSelection(int selectionIndex)
-{
-    if (selectionIndex == 0) {
-        field()->deselect();
-    }
+    const bool selected = selectionIndex == 0 && start < end;
+    *startOffset = selected ? start : 0;
+    *endOffset = selected ? end : 0;
 }
 
 void EditAccessible::setSelection(int selectionIndex, int startOffset, int endOffset)
@@ -83,15 +60,12 @@ void EditAccessible::setSelection(int selectionIndex, int startOffset, int endOf
 
 QString EditAccessible::text(int startOffset, int endOffset) const
 {
-    if (startOffset > endOffset) {
-        return {};
-    }
-    return heardText().mid(startOffset, endOffset - startOffset);
+    return startOffset > endOffset ? QString() : field()->text().mid(startOffset, endOffset - startOffset);
 }
 
 QRect EditAccessible::characterRect(int offset) const
 {
-    const QString all = heardText();
+    const QString all = field()->text();
     if (offset < 0 || offset >= all.size()) {
         return {};
     }
@@ -115,23 +89,12 @@ void EditAccessible::scrollToSubstring(int startIndex, int endIndex)
     field()->setCursorPosition(startIndex);
 }
 
-QString EditAccessible::attributes(int offset, int* startOffset, int* endOffset) const
+QString EditAccessible::attributes(int /*offset*/, int* startOffset, int* endOffset) const
 {
     // The field has no attributes of its own, but one run over all of it.
-    (void)offset;
     *startOffset = 0;
     *endOffset = characterCount();
     return {};
-}
-
-void EditAccessible::deleteText(int startOffset, int endOffset)
-{
-    field()->setText(field()->text().remove(startOffset, endOffset - startOffset));
-}
-
-void EditAccessible::insertText(int offset, const QString& text)
-{
-    field()->setText(field()->text().insert(offset, text));
 }
 
 void EditAccessible::replaceText(int startOffset, int endOffset, const QString& text)

@@ -7,9 +7,10 @@
 
 namespace zelvano {
 
-// The accessible interface of a single-line field, over QLineEdit's public API. It differs from Qt's own
-// (6.4) in one answer: the text attributes at any offset are one run over the whole text, where Qt answers
-// an empty run, from which screen readers build a line one character short.
+// The accessible interface of a single-line field that shows its text (no password mode), over QLineEdit's
+// public API. It differs from Qt's own (6.4) in two answers: the text attributes at any offset are one run
+// over the whole text, where Qt answers an empty run, from which screen readers build a line one character
+// short; and a field without the focus tells the selection it had when it lost it.
 class EditAccessible : public QAccessibleWidget,
                        public QAccessibleTextInterface,
                        public QAccessibleEditableTextInterface {
@@ -20,10 +21,12 @@ public:
     {
     }
 
-    // Makes the interface for a QLineEdit, nothing for any other object; for use as a factory.
-    static QAccessibleInterface* Create(QObject* object);
+    // Makes the interface for object, a QLineEdit; for Accessibility::GiveInterface.
+    static QAccessibleInterface* Create(QObject* object)
+    {
+        return new EditAccessible(qobject_cast<QLineEdit*>(object));
+    }
 
-    // The value is the field's text where it shows it; selection, caret and editing are the field's.
     [[nodiscard]] QString text(QAccessible::Text t) const override;
     [[nodiscard]] QAccessible::State state() const override;
     void* interface_cast(QAccessible::InterfaceType t) override;
@@ -34,7 +37,7 @@ public:
         return HeardSelection().first < HeardSelection().second;
     }
     void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
-    void removeSelection(int selectionIndex) override;
+    void removeSelection(int /*selectionIndex*/) override { field()->deselect(); }
     void setSelection(int selectionIndex, int startOffset, int endOffset) override;
     [[nodiscard]] int cursorPosition() const override { return field()->cursorPosition(); }
     void setCursorPosition(int position) override { field()->setCursorPosition(position); }
@@ -44,14 +47,15 @@ public:
     [[nodiscard]] int offsetAtPoint(const QPoint& point) const override;
     void scrollToSubstring(int startIndex, int endIndex) override;
     QString attributes(int offset, int* startOffset, int* endOffset) const override;
-    void deleteText(int startOffset, int endOffset) override;
-    void insertText(int offset, const QString& text) override;
+    void deleteText(int startOffset, int endOffset) override
+    {
+        replaceText(startOffset, endOffset, QString());
+    }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
     void replaceText(int startOffset, int endOffset, const QString& text) override;
 
 private:
     [[nodiscard]] QLineEdit* field() const { return static_cast<QLineEdit*>(widget()); }
-    // The text a listener may hear: none where the field hides what it holds.
-    [[nodiscard]] QString heardText() const;
     // The selection's start and end as the screen reader was last told them while the field had the focus.
     [[nodiscard]] std::pair<int, int> HeardSelection() const;
 
