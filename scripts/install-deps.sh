@@ -15,6 +15,7 @@ packages=()
 # reader's and GTK's bring a desktop's worth, devscripts a keyring and upload
 # tools, appstream-compose ffmpeg.
 lean=()
+german=no
 for group in "$@"; do
     case $group in
     build) packages+=(cmake g++ make pkgconf qt6-base-dev qt6-base-dev-tools libxcb1-dev librsvg2-bin) ;;
@@ -37,6 +38,9 @@ for group in "$@"; do
         # private session bus, the GNOME desktop theme that the program is
         # heard under, and a reader of the accessibility tree
         lean+=(orca dbus-daemon qt6-gtk-platformtheme python3-pyatspi)
+        # the German locale that the screen reader is also heard in
+        lean+=(locales)
+        german=yes
         # hardening-check; the software centre's catalogue
         lean+=(devscripts appstream-compose)
         ;;
@@ -61,14 +65,18 @@ not_installed()
 }
 mapfile -t missing_packages < <(not_installed "${packages[@]}")
 mapfile -t missing_lean < <(not_installed "${lean[@]}")
-[ ${#missing_packages[@]} -eq 0 ] && [ ${#missing_lean[@]} -eq 0 ] && exit 0
-
-echo "Installing: ${missing_packages[*]} ${missing_lean[*]}"
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-# Another install may hold the package lock for a while; wait for it.
-lock=(-o DPkg::Lock::Timeout=600)
-install=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "${lock[@]}" install -y -q)
-"${sudo[@]}" apt-get "${lock[@]}" update -q
-[ ${#missing_packages[@]} -eq 0 ] || "${install[@]}" "${missing_packages[@]}"
-[ ${#missing_lean[@]} -eq 0 ] || "${install[@]}" --no-install-recommends "${missing_lean[@]}"
+if [ ${#missing_packages[@]} -gt 0 ] || [ ${#missing_lean[@]} -gt 0 ]; then
+    echo "Installing: ${missing_packages[*]} ${missing_lean[*]}"
+    # Another install may hold the package lock for a while; wait for it.
+    lock=(-o DPkg::Lock::Timeout=600)
+    install=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "${lock[@]}" install -y -q)
+    "${sudo[@]}" apt-get "${lock[@]}" update -q
+    [ ${#missing_packages[@]} -eq 0 ] || "${install[@]}" "${missing_packages[@]}"
+    [ ${#missing_lean[@]} -eq 0 ] || "${install[@]}" --no-install-recommends "${missing_lean[@]}"
+fi
+if [ "$german" = yes ] && ! locale -a 2>/dev/null | grep -qx 'de_DE.utf8'; then
+    echo "Generating the locale de_DE.UTF-8"
+    "${sudo[@]}" localedef -i de_DE -c -f UTF-8 de_DE.UTF-8
+fi

@@ -1,6 +1,7 @@
 #include "platform/accessibility/Accessibility.h"
 
 #include <QAccessibleWidget>
+#include <QHash>
 #include <QVariant>
 #include <QWidget>
 
@@ -10,30 +11,52 @@ namespace {
 
 constexpr const char* kRoleProperty = "zelvanoAccessibleRole";
 
-// Qt asks it for every class of every object it makes an accessible interface for, most derived class
-// first; it answers only for the widgets given a role and leaves the rest to Qt.
-QAccessibleInterface* RoleFactory(const QString& /*className*/, QObject* object)
+using Create = QAccessibleInterface* (*)(QObject*);
+
+QHash<QString, Create>& CreatorsByClass()
 {
-    if (object == nullptr || !object->isWidgetType()) {
+    static QHash<QString, Create> creators;
+    return creators;
+}
+
+// Qt asks it for every class of every object it makes an accessible interface for, most derived class
+// first; it answers only for the widgets given a role and the classes given an interface, and leaves the
+// rest to Qt.
+QAccessibleInterface* Factory(const QString& className, QObject* object)
+{
+    if (object == nullptr) {
         return nullptr;
     }
     const QVariant role = object->property(kRoleProperty);
-    if (!role.isValid()) {
-        return nullptr;
+    if (role.isValid() && object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object),
+                                     static_cast<QAccessible::Role>(role.toInt()));
     }
-    return new QAccessibleWidget(static_cast<QWidget*>(object), static_cast<QAccessible::Role>(role.toInt()));
+    const Create create = CreatorsByClass().value(className);
+    return create != nullptr ? create(object) : nullptr;
+}
+
+void InstallFactory()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(Factory);
+        return true;
+    }();
+    (void)installed;
 }
 
 } // namespace
 
 void Accessibility::GiveRole(QWidget& widget, QAccessible::Role role)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(RoleFactory);
-        return true;
-    }();
-    (void)installed;
+    InstallFactory();
     widget.setProperty(kRoleProperty, static_cast<int>(role));
+}
+
+void Accessibility::GiveInterface(const char* className, QAccessibleInterface* (*create)(QObject* object))
+{
+    InstallFactory();
+    CreatorsByClass().insert(QString::fromLatin1(className), create);
 }
 
 void Accessibility::Announce(QWidget& window, const QString& text)

@@ -19,6 +19,12 @@ public:
     // fail; where Qt has no accessibility the widget stays as it is.
     static void GiveRole(QWidget& widget, QAccessible::Role role);
 
+    // Has Qt make the accessible interface of every object of the class named className (as its meta-object
+    // names it, with its namespace), and of classes derived from it, with create, which gets the object and
+    // returns the new interface or nullptr to leave the object to Qt. Call it before the first such object
+    // is named, shown or given the focus; calling it again for the class replaces create. Does not fail.
+    static void GiveInterface(const char* className, QAccessibleInterface* (*create)(QObject* object));
+
     // Has the screen reader say text for window, again if it is the same text as before, without moving
     // the focus or changing anything the screen shows: through a notification object of no size, which
     // screen readers present as it appears. Does nothing while no assistive technology is listening; does

@@ -14,6 +14,8 @@
 #include <QMouseEvent>
 #include <QStyleHints>
 
+#include "platform/accessibility/Accessibility.h"
+#include "platform/controls/EditAccessible.h"
 #include "platform/errorbox/ErrorBox.h"
 
 namespace zelvano {
@@ -21,6 +23,12 @@ namespace zelvano {
 TEdit::TEdit(QWidget* parent)
     : QLineEdit(parent)
 {
+    // Before the field's first accessibility event, or Qt keeps its own interface (6.4), which gives
+    // screen readers the text one character short.
+    Accessibility::GiveInterface(staticMetaObject.className(), EditAccessible::Create);
+    // A caret or selection that the program sets before the selection on entry is made stands.
+    connect(this, &QLineEdit::cursorPositionChanged, this, [this] { selectPending_ = false; });
+    connect(this, &QLineEdit::selectionChanged, this, [this] { selectPending_ = false; });
 }
 
 void TEdit::setText(const QString& text)
@@ -31,14 +39,44 @@ void TEdit::setText(const QString& text)
 
 void TEdit::focusInEvent(QFocusEvent* event)
 {
-    QLineEdit::focusInEvent(event);
     // Qt selects only for Tab and shortcuts; the first activation of the
     // window must select too.
     const Qt::FocusReason reason = event->reason();
-    if (reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason && !leftWithWindow_) {
+    const bool select = reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason && !leftWithWindow_;
+    leftWithWindow_ = false;
+    if (!select) {
+        QLineEdit::focusInEvent(event);
+        return;
+    }
+    // Qt (6.4) selects before it reports the focus, and Orca (43) reads the
+    // field twice, for the selection and for the focus. Made once the focus
+    // is reported, and before any key, the selection is read with it.
+    QFocusEvent unselected(QEvent::FocusIn, Qt::OtherFocusReason);
+    QLineEdit::focusInEvent(&unselected);
+    selectPending_ = true;
+    QMetaObject::invokeMethod(this, &TEdit::SelectOnEntry, Qt::QueuedConnection);
+}
+
+void TEdit::SelectOnEntry()
+{
+    if (selectPending_ && hasFocus()) {
         selectAll();
     }
-    leftWithWindow_ = false;
+    selectPending_ = false;
+}
+
+bool TEdit::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+    case QEvent::InputMethod:
+        SelectOnEntry();
+        break;
+    default:
+        break;
+    }
+    return QLineEdit::event(event);
 }
 
 void TEdit::focusOutEvent(QFocusEvent* event)

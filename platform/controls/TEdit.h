@@ -6,12 +6,14 @@
 namespace zelvano {
 
 // A single-line text field of at most Qt's default 32,767 characters.
-// Entered by any means but the mouse it selects its whole text; coming back
-// to it when its window is re-activated leaves the selection as it was. A
-// text pasted or dropped into it goes in up to its first line break, fetched
+// Entered by any means but the mouse it selects its whole text, as soon as
+// the focus has been reported and before the first key; coming back to it
+// when its window is re-activated leaves the selection as it was. A text
+// pasted or dropped into it goes in up to its first line break, fetched
 // once; where nothing comes, nothing changes, and where the field would grow
 // past its bound, a box says so and nothing changes. Alt with a key that
-// types does not type; Shift+F10 opens the context menu.
+// types does not type; Shift+F10 opens the context menu. Screen readers read
+// its text whole, and once on entry.
 class TEdit : public QLineEdit {
     Q_OBJECT
 
@@ -23,6 +25,7 @@ public:
     void setText(const QString& text);
 
 protected:
+    bool event(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
@@ -39,7 +42,10 @@ private:
     bool Takes(qsizetype length, qsizetype replaced);
     void EndUndoStep();
 
+    void SelectOnEntry();
+
     bool leftWithWindow_ = false;
+    bool selectPending_ = false;
 };
 
 } // namespace zelvano

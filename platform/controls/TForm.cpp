@@ -11,6 +11,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "platform/accessibility/Accessibility.h"
+
 namespace zelvano {
 
 namespace {
@@ -29,6 +31,9 @@ void ScrollToShow(QScrollBar& bar, int start, int length, int view)
 TForm::TForm(QWidget* parent)
     : QWidget(parent)
 {
+    // Qt presents a plain widget's window as a filler, where screen readers look for a frame to read
+    // the title and present the window.
+    Accessibility::GiveRole(*this, QAccessible::Window);
     setBackgroundRole(QPalette::Button);
     setForegroundRole(QPalette::WindowText);
 }

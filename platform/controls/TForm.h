@@ -11,7 +11,8 @@ namespace zelvano {
 
 // A top-level window laid out by absolute positions, as its stored layout
 // gives them. Its controls keep their places however the window is sized;
-// where the window is smaller than they need, scroll bars appear.
+// where the window is smaller than they need, scroll bars appear. Screen
+// readers present it as a frame, with its title.
 class TForm : public QWidget {
     Q_OBJECT
     // Position and size of the window with its frame and title bar.

@@ -1,13 +1,25 @@
 #!/usr/bin/env bash
 # What a blind user hears: Orca reads the window as the keyboard goes
 # through it, the results of a conversion, and the error box with its
-# message, a very long one in short. Each step prints what Orca said; the
-# checks look for the expected words in it, not for an exact sequence, since
-# Orca cuts its own speech short when keys come fast. The program runs with
-# GNOME's desktop theme, which brings up GTK as well.
-# Usage: screenreader.sh PROGRAM
+# message, a very long one in short. Each step ends with Orca's "read title"
+# command, so that what Orca said in the step is known to be all it said;
+# the steps through the window are checked utterance by utterance, those in
+# the box for the words that matter. The program runs with GNOME's desktop
+# theme, which brings up GTK as well.
+# Usage: screenreader.sh PROGRAM [LOCALE [listen]]
+#   LOCALE: C.UTF-8 (the default) or de_DE.UTF-8, in which Orca and the
+#   accessibility roles speak German
+#   listen: prints what Orca says in each step and checks nothing
 source "$(dirname "$0")/lib.sh"
 program=$1
+export LANG=${2:-C.UTF-8} LC_ALL=${2:-C.UTF-8}
+listen=${3:-}
+# The words that Orca adds to what the window shows.
+if [[ $LANG == de_* ]]; then
+    text=Text selected=ausgewählt frame=Rahmen notification=Benachrichtigung push_button=Druckknopf alert=Alarm
+else
+    text=text selected=selected frame=frame notification=notification push_button="push button" alert=alert
+fi
 
 # start_session_bus: a private session bus for Orca, the accessibility bus
 # it brings up and the program. Stopping dbus-run-session would leave its
@@ -24,6 +36,13 @@ start_session_bus()
     export DBUS_SESSION_BUS_ADDRESS
 }
 
+# orca_started: succeeds once Orca has said its first words, in English or
+# German.
+orca_started()
+{
+    grep -qE "SPEECH OUTPUT: .(Screen reader on|Bildschirmleser an)\." "$ORCA_LOG"
+}
+
 # start_orca: Orca with settings of its own and no speech engine; every
 # utterance still goes to its debug file as a "SPEECH OUTPUT:" line. The
 # customization makes that file line-buffered, so that it can be read while
@@ -34,7 +53,8 @@ start_orca()
     mkdir -p "$prefs"
     cat >"$prefs/user-settings.conf" <<'EOF'
 {
-    "general": {"speechServerFactory": "", "speechFactoryModules": [], "enableSound": false},
+    "general": {"speechServerFactory": "", "speechFactoryModules": [], "enableSound": false,
+                "enableKeyEcho": false},
     "profiles": {"default": {"profile": ["Default", "default"]}},
     "pronunciations": {},
     "keybindings": {}
@@ -50,7 +70,7 @@ EOF
     orca -u "$prefs" --debug-file "$ORCA_LOG" >"$WORK/orca.out" 2>&1 &
     ORCA_PID=$!
     PIDS+=("$ORCA_PID")
-    expect_heard 20 "Screen reader on."
+    wait_until 20 orca_started || fail "Orca did not start: $(cat "$WORK/orca.out")"
 }
 
 # speech: prints the utterances since the mark, one a line.
@@ -79,31 +99,68 @@ $(cat "$WORK/orca.out")"
     done
 }
 
-# quiet: waits until Orca has said nothing for half a second, so that what
-# it says next belongs to the next step.
-quiet()
-{
-    local before after
-    for _ in $(seq 20); do
-        before=$(wc -l <"$ORCA_LOG")
-        sleep 0.5
-        after=$(wc -l <"$ORCA_LOG")
-        [ "$before" != "$after" ] || return 0
-    done
-}
-
-# step NAME KEYS...: prints what Orca said in the step before, then presses
-# the keys as a user does; the expect_heard calls that follow check what
-# Orca says in return.
+# step NAME KEYS...: starts a step and presses the keys as a user does;
+# when listening, prints first what Orca said in the step before.
 step()
 {
-    local name=$1
-    shift
-    quiet
-    speech | sed 's/^/   /'
+    [ -z "$listen" ] || speech | sed 's/^/   /'
     MARK=$(wc -l <"$ORCA_LOG")
-    echo "== $name"
+    echo "== $1"
+    shift
     [ $# -eq 0 ] || xdotool key --delay 100 "$@"
+}
+
+# heard_line TEXT: succeeds if an utterance since the mark is TEXT.
+heard_line()
+{
+    speech | grep -qxF -- "$1"
+}
+
+# said TITLE: prints what Orca said since the mark up to its reading of the
+# title at the end of the step.
+said()
+{
+    speech | awk -v title="$1" '$0 == title { exit } { print }'
+}
+
+# settle TITLE: has Orca read the window's title and waits until it has
+# said it, which it does once it has said all that came before.
+settle()
+{
+    xdotool key Insert+KP_Enter
+    wait_until 10 heard_line "$1" || [ -n "$listen" ] || fail "Orca did not read the title '$1'; it said:
+$(speech | sed 's/^/   /')"
+}
+
+# expect_said TITLE UTTERANCE...: waits until Orca has said the last of the
+# utterances, has it read the window's title, TITLE, and then checks that
+# the utterances were all it said in the step, in that order.
+expect_said()
+{
+    local title=$1 wait=10
+    shift
+    [ -z "$listen" ] || wait=4
+    if [ $# -gt 0 ]; then
+        wait_until "$wait" heard_line "${*: -1}" || [ -n "$listen" ] ||
+            fail "Orca did not say '${*: -1}'; it said:
+$(speech | sed 's/^/   /')"
+    fi
+    settle "$title"
+    local expected actual
+    expected=$(printf '%s\n' "$@")
+    actual=$(said "$title")
+    [ -z "$listen" ] || return 0
+    [ "$actual" = "$expected" ] || fail "Orca said:
+   ${actual//$'\n'/$'\n'   }
+expected:
+   ${expected//$'\n'/$'\n'   }"
+    echo "   ${actual//$'\n'/$'\n'   }"
+}
+
+# clipboard_is TEXT: succeeds if the clipboard holds TEXT.
+clipboard_is()
+{
+    [ "$(timeout 5 xclip -o -selection clipboard)" = "$1" ]
 }
 
 # applications_of PID: prints, one a line, the child count of every
@@ -124,38 +181,47 @@ start_wm
 start_session_bus
 start_orca
 
+binary255=00000000000000000000000011111111
 step "start"
 start_zelvano env XDG_CURRENT_DESKTOP=GNOME "$program"
-expect_heard 10 "$CAPTION" "Dezimal text" "16"
-expect "applications of the program (their child counts)" "$(applications_of "$APP_PID" | xargs)" 1
+[ -n "$listen" ] ||
+    expect "applications of the program (their child counts)" "$(applications_of "$APP_PID" | xargs)" 1
+expect_said "$CAPTION" "$CAPTION $frame." "Dezimal $text." "16 $selected."
 
-# "16" is selected, so typing replaces it.
-step "type 255, Tab to Hexadezimal" 2 5 5 Tab
-expect_heard 10 "Hexadezimal text"
+# "16" is selected, so typing replaces it, which Orca reports in its own way.
+step "type 255" 2 5 5
+settle "$CAPTION"
+step "Tab to Hexadezimal" Tab
+expect_said "$CAPTION" "Hexadezimal $text." "Edit2 $selected."
 step "Tab to Binär" Tab
-expect_heard 10 "Binär text"
+expect_said "$CAPTION" "Binär $text." "Edit3 $selected."
 step "Tab to the button" Tab
-expect_heard 10 "dez - Zahl umwandeln push button"
+expect_said "$CAPTION" "dez - Zahl umwandeln $push_button."
 step "Space on the button" space
-expect_heard 10 "Hexadezimal 000FF, Binär 00000000000000000000000011111111"
+expect_said "$CAPTION" "$notification Hexadezimal 000FF, Binär $binary255."
 step "Tab to Dezimal" Tab
-expect_heard 10 "Dezimal text"
-step "Tab to the hexadecimal result" Tab
-expect_heard 10 "000FF" "Hexadezimal text"
+expect_said "$CAPTION" "Dezimal $text." "255 $selected."
+step "Tab to Hexadezimal" Tab
+expect_said "$CAPTION" "Hexadezimal $text." "000FF $selected."
+step "Tab to Binär" Tab
+expect_said "$CAPTION" "Binär $text." "$binary255 $selected."
+step "Tab to the button" Tab
+expect_said "$CAPTION" "dez - Zahl umwandeln $push_button."
+step "Shift+Tab to Binär" shift+Tab
+expect_said "$CAPTION" "Binär $text." "$binary255 $selected."
 
-step "Shift+Tab, type abc, Tab to the button" shift+Tab a b c Tab Tab Tab
-expect_heard 10 "dez - Zahl umwandeln push button"
+step "Shift+Tab twice, type abc, Tab three times to the button" shift+Tab shift+Tab a b c Tab Tab Tab
+expect_heard 10 "dez - Zahl umwandeln $push_button"
 step "Space on the button" space
-expect_heard 10 "alert zelvano" "'abc' ist kein gültiger Integerwert." "OK push button"
+expect_heard 10 "$alert zelvano" "'abc' ist kein gültiger Integerwert." "OK $push_button"
 box=$(find_window 10 "$APP_PID" '^zelvano$') || fail "no error box"
 step "Ctrl+C on OK" ctrl+c
-sleep 0.3
-expect "clipboard after Ctrl+C on OK" "$(timeout 5 xclip -o -selection clipboard)" \
-    "'abc' ist kein gültiger Integerwert."
+wait_until 5 clipboard_is "'abc' ist kein gültiger Integerwert." ||
+    fail "clipboard after Ctrl+C on OK: '$(timeout 5 xclip -o -selection clipboard)'"
 step "Enter on OK" Return
 # Back in the main window on its button; under load Orca may leave out the
 # window's caption and say only the control that has the focus.
-expect_heard 10 "dez - Zahl umwandeln push button"
+expect_heard 10 "dez - Zahl umwandeln $push_button"
 wait_until 10 sh -c "! xwininfo -id $box | grep -q IsViewable" || fail "the error box stayed open"
 
 # A text far too long to be listened to, pasted into the decimal field: the
@@ -164,7 +230,7 @@ printf '%04999dx' 0 | xclip -selection clipboard >/dev/null 2>&1
 step "Tab, paste 4999 digits and x, Tab to the button, Space" Tab ctrl+v Tab Tab Tab space
 expect_heard 20 "'$(printf '%0399d' 0) … 4.533 weitere Zeichen … $(printf '%067d' 0)x' ist kein gültiger Integerwert."
 step "Enter on OK" Return
-expect_heard 10 "dez - Zahl umwandeln push button"
+expect_heard 10 "dez - Zahl umwandeln $push_button"
 
 step "close"
 # Orca takes its time to shut down, longer than the clean-up waits.

@@ -54,7 +54,8 @@ private slots:
         QCOMPARE(form_->Edit3->text(), QStringLiteral("Edit3"));
         ZELVANO_SKIP_WITHOUT_FOCUS();
         QCOMPARE(FocusName(), QStringLiteral("Edit1"));
-        QCOMPARE(form_->Edit1->selectedText(), QStringLiteral("16"));
+        // Selected once the focus is reported, a moment after it is given.
+        QTRY_COMPARE(form_->Edit1->selectedText(), QStringLiteral("16"));
     }
 
     void controlsHaveTheDesignedPlacesAndOrder()
@@ -381,7 +382,7 @@ private slots:
 
         auto* edit = form_->findChild<QLineEdit*>(field);
         QCOMPARE(FocusName(), field);
-        QCOMPARE(edit->selectedText(), edit->text());
+        QTRY_COMPARE(edit->selectedText(), edit->text());
     }
 
     void fieldEnteredByMouseGetsTheCaretAtTheClick()

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <utility>
+
+#include <QAccessibleWidget>
+#include <QLineEdit>
+
+namespace zelvano {
+
+// The accessible interface of a single-line field that shows its text (no password mode), over QLineEdit's
+// public API. It differs from Qt's own (6.4) in two answers: the text attributes at any offset are one run
+// over the whole text, where Qt answers an empty run, from which screen readers build a line one character
+// short; and a field without the focus tells the selection it had when it lost it.
+class EditAccessible : public QAccessibleWidget,
+                       public QAccessibleTextInterface,
+                       public QAccessibleEditableTextInterface {
+public:
+    // Takes the field the interface speaks for; Qt deletes the interface with it.
+    explicit EditAccessible(QLineEdit* field)
+        : QAccessibleWidget(field, QAccessible::EditableText)
+    {
+    }
+
+    // Makes the interface for object, a QLineEdit; for Accessibility::GiveInterface.
+    static QAccessibleInterface* Create(QObject* object)
+    {
+        return new EditAccessible(qobject_cast<QLineEdit*>(object));
+    }
+
+    [[nodiscard]] QString text(QAccessible::Text t) const override;
+    [[nodiscard]] QAccessible::State state() const override;
+    void* interface_cast(QAccessible::InterfaceType t) override;
+
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
+    [[nodiscard]] int selectionCount() const override
+    {
+        return HeardSelection().first < HeardSelection().second;
+    }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void removeSelection(int /*selectionIndex*/) override { field()->deselect(); }
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override;
+    [[nodiscard]] int cursorPosition() const override { return field()->cursorPosition(); }
+    void setCursorPosition(int position) override { field()->setCursorPosition(position); }
+    [[nodiscard]] QString text(int startOffset, int endOffset) const override;
+    [[nodiscard]] int characterCount() const override { return static_cast<int>(field()->text().size()); }
+    [[nodiscard]] QRect characterRect(int offset) const override;
+    [[nodiscard]] int offsetAtPoint(const QPoint& point) const override;
+    void scrollToSubstring(int startIndex, int endIndex) override;
+    QString attributes(int offset, int* startOffset, int* endOffset) const override;
+    void deleteText(int startOffset, int endOffset) override
+    {
+        replaceText(startOffset, endOffset, QString());
+    }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int startOffset, int endOffset, const QString& text) override;
+
+private:
+    [[nodiscard]] QLineEdit* field() const { return static_cast<QLineEdit*>(widget()); }
+    // The selection's start and end as the screen reader was last told them while the field had the focus.
+    [[nodiscard]] std::pair<int, int> HeardSelection() const;
+
+    mutable std::pair<int, int> heardSelection_;
+};
+
+} // namespace zelvano
