@@ -12,6 +12,8 @@
 #include <QMimeData>
 #include <QMouseEvent>
 
+#include "platform/errorbox/LineBreak.h"
+
 namespace zelvano {
 
 TEdit::TEdit(QWidget* parent)
@@ -52,11 +54,9 @@ void TEdit::focusOutEvent(QFocusEvent* event)
 
 namespace {
 
-// CR, LF (and so CR LF), NEL and the Unicode line and paragraph separators.
 bool IsLineBreak(QChar c)
 {
-    const char16_t code = c.unicode();
-    return code == u'\n' || code == u'\r' || code == 0x0085 || code == 0x2028 || code == 0x2029;
+    return EndsPastedLine(c.unicode());
 }
 
 // Returns the length of the text's first line, or -1 if it has no line break.

@@ -9,6 +9,8 @@
 #include <QLocale>
 #include <QStringList>
 
+#include "platform/errorbox/CodePoint.h"
+
 namespace zelvano {
 
 namespace {
@@ -117,13 +119,10 @@ QString InvisibleCharacters::Describe(QStringView text)
     QHash<char32_t, std::size_t> index;
     char32_t previous = 0x20;
     std::size_t previousAt = kHarmless;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        char32_t c = text[i].unicode();
+    for (qsizetype i = 0; i < text.size();) {
+        const char32_t c = NextCodePoint(text, i);
         if (c >= 0x20 && c < 0x7F) {
             continue;
-        }
-        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(char16_t(c), text[++i].unicode());
         }
         // A text of millions of one character should not cost millions of lookups.
         if (c == previous) {

@@ -2,30 +2,25 @@
 
 #include <QLocale>
 
+#include "platform/errorbox/CodePoint.h"
+
 namespace zelvano {
 
 namespace {
 
-// The number of characters in text, a pair of surrogates counting as one.
-qsizetype CharacterCount(QStringView text)
+// text with each NUL said by name.
+QString Audible(QString text)
 {
-    qsizetype count = text.size();
-    for (const QChar c : text) {
-        if (c.isLowSurrogate()) {
-            --count;
-        }
-    }
-    return count;
+    return text.replace(QChar(u'\0'), QStringLiteral(" Nullzeichen "));
 }
 
 } // namespace
 
-QString SpokenMessage::Of(const QString& message)
+std::pair<qsizetype, qsizetype> SpokenMessage::Cut(const QString& message)
 {
     if (message.size() <= kWholeUpTo) {
-        return message;
+        return {message.size(), message.size()};
     }
-    // The cuts move inwards rather than part a surrogate pair.
     qsizetype head = kHead;
     if (message.at(head - 1).isHighSurrogate()) {
         --head;
@@ -34,11 +29,26 @@ QString SpokenMessage::Of(const QString& message)
     if (message.at(tail).isLowSurrogate()) {
         ++tail;
     }
-    const QStringView view(message);
-    const qsizetype omitted = CharacterCount(view.sliced(head, tail - head));
-    return message.left(head) +
-           QStringLiteral(" … %1 weitere Zeichen … ").arg(QLocale(QLocale::German).toString(omitted)) +
-           message.sliced(tail);
+    return {head, tail};
+}
+
+QString SpokenMessage::Gap(QStringView leftOut)
+{
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < leftOut.size(); ++count) {
+        NextCodePoint(leftOut, i);
+    }
+    return QStringLiteral(" … %1 weitere Zeichen … ").arg(QLocale(QLocale::German).toString(count));
+}
+
+QString SpokenMessage::Of(const QString& message)
+{
+    const auto [head, tail] = Cut(message);
+    if (head == tail) {
+        return Audible(message);
+    }
+    return Audible(message.left(head)) + Gap(QStringView(message).sliced(head, tail - head)) +
+           Audible(message.sliced(tail));
 }
 
 } // namespace zelvano
