@@ -119,11 +119,14 @@ QString InvisibleCharacters::Describe(QStringView text)
     QHash<char32_t, std::size_t> index;
     char32_t previous = 0x20;
     std::size_t previousAt = kHarmless;
+    const char16_t* units = text.utf16();
     for (qsizetype i = 0; i < text.size();) {
-        const char32_t c = NextCodePoint(text, i);
-        if (c >= 0x20 && c < 0x7F) {
+        // Plain ASCII, what most texts are made of, skipped at the cost of one comparison.
+        if (char16_t(units[i] - 0x20) < 0x5F) {
+            ++i;
             continue;
         }
+        const char32_t c = NextCodePoint(text, i);
         // A text of millions of one character should not cost millions of lookups.
         if (c == previous) {
             if (previousAt != kHarmless) {

@@ -77,7 +77,7 @@ MessageText::MessageText(const QString& message, qsizetype quoteStart, qsizetype
     const auto cutIntoLines = [&](qsizetype from, qsizetype to) {
         qsizetype start = from;
         for (qsizetype i = from; i < to; ++i) {
-            if (!IsLineBreak(message_[i].unicode())) {
+            if (!IsLineBreak(message.at(i).unicode())) {
                 continue;
             }
             if (i > start) {
@@ -85,7 +85,8 @@ MessageText::MessageText(const QString& message, qsizetype quoteStart, qsizetype
             }
             ShowLine(shown, line, gap);
             line.clear();
-            const qsizetype length = message_[i] == u'\r' && i + 1 < to && message_[i + 1] == u'\n' ? 2 : 1;
+            const qsizetype length =
+                message.at(i) == u'\r' && i + 1 < to && message.at(i + 1) == u'\n' ? 2 : 1;
             Show(shown, QStringView(u"\n"), i, length);
             i += length - 1;
             start = i + 1;

@@ -2,8 +2,6 @@
 
 #include <QLocale>
 
-#include "platform/errorbox/CodePoint.h"
-
 namespace zelvano {
 
 namespace {
@@ -34,10 +32,13 @@ std::pair<qsizetype, qsizetype> SpokenMessage::Cut(const QString& message)
 
 QString SpokenMessage::Gap(QStringView leftOut)
 {
-    qsizetype count = 0;
-    for (qsizetype i = 0; i < leftOut.size(); ++count) {
-        NextCodePoint(leftOut, i);
+    // Counted without decoding, in a loop the compiler can vectorize: millions of characters would feel it.
+    const char16_t* units = leftOut.utf16();
+    qsizetype pairs = 0;
+    for (qsizetype i = 1; i < leftOut.size(); ++i) {
+        pairs += qsizetype((units[i - 1] & 0xFC00) == 0xD800) & qsizetype((units[i] & 0xFC00) == 0xDC00);
     }
+    const qsizetype count = leftOut.size() - pairs;
     return QStringLiteral(" … %1 weitere Zeichen … ").arg(QLocale(QLocale::German).toString(count));
 }
 
