@@ -24,7 +24,7 @@ constexpr char16_t kFsi = u'\u2068';
 constexpr char16_t kPdi = u'\u2069';
 
 // The direction an isolate of text takes, as LRI or RLI from its first strong character outside isolates
-// of its own; 0 if it has none. An isolate per line would take each line's own.
+// of its own; LRI if it has none. An isolate per line would take each line's own.
 char16_t IsolateFor(QStringView text)
 {
     qsizetype nested = 0;
@@ -44,7 +44,7 @@ char16_t IsolateFor(QStringView text)
             }
         }
     }
-    return 0;
+    return kLri;
 }
 
 } // namespace
@@ -52,55 +52,37 @@ char16_t IsolateFor(QStringView text)
 MessageText::MessageText(const QString& message, qsizetype quoteStart, qsizetype quoteEnd, QWidget* parent)
     : QPlainTextEdit(parent)
     , message_(message)
-    , quoteStart_(quoteStart)
-    , quoteEnd_(std::max(quoteStart, quoteEnd))
+    , source_(message)
 {
-    // A long message shows its start, the gap and its end.
-    auto [head, tail] = message.size() > kWholeUpTo
-                            ? SpokenMessage::Cut(message)
-                            : std::pair<qsizetype, qsizetype>{message.size(), message.size()};
-    const QString gap =
-        head < tail ? SpokenMessage::Gap(QStringView(message).sliced(head, tail - head)) : QString();
-    const QStringView quote = QStringView(message).sliced(quoteStart_, quoteEnd_ - quoteStart_);
-    isolate_ = IsolateFor(quote.first(std::clamp<qsizetype>(head - quoteStart_, 0, quote.size())));
-    const qsizetype quotedTail = std::max(tail, quoteStart_);
-    if (isolate_ == 0 && quotedTail < quoteEnd_) {
-        isolate_ = IsolateFor(QStringView(message).sliced(quotedTail, quoteEnd_ - quotedTail));
+    std::tie(head_, tail_) =
+        message.size() > kWholeUpTo ? SpokenMessage::Cut(message) : std::pair{message.size(), message.size()};
+    gapEnd_ = head_;
+    if (head_ < tail_) {
+        const QString gap = SpokenMessage::Gap(QStringView(message).sliced(head_, tail_ - head_));
+        source_ = message.first(head_) + gap + message.sliced(tail_);
+        gapEnd_ = head_ + gap.size();
     }
-    if (isolate_ == 0) {
-        isolate_ = kLri;
-    }
+    // In the source; a quote that ends in the gap ends with it.
+    const auto toSource = [this](qsizetype at) {
+        return at <= head_ ? at : std::max(at - tail_, qsizetype(0)) + gapEnd_;
+    };
+    quoteStart_ = toSource(quoteStart);
+    quoteEnd_ = std::max(quoteStart_, toSource(quoteEnd));
+    isolate_ = IsolateFor(QStringView(source_).sliced(quoteStart_, quoteEnd_ - quoteStart_));
 
     // Each line break of the message ends a paragraph of the view.
     QString shown;
-    std::vector<Stretch> line;
-    const auto cutIntoLines = [&](qsizetype from, qsizetype to) {
-        qsizetype start = from;
-        for (qsizetype i = from; i < to; ++i) {
-            if (!IsLineBreak(message.at(i).unicode())) {
-                continue;
-            }
-            if (i > start) {
-                line.push_back({start, i - start, false});
-            }
-            ShowLine(shown, line, gap);
-            line.clear();
-            const qsizetype length =
-                message.at(i) == u'\r' && i + 1 < to && message.at(i + 1) == u'\n' ? 2 : 1;
-            Show(shown, QStringView(u"\n"), i, length);
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < source_.size(); ++i) {
+        if (IsLineBreak(source_.at(i).unicode())) {
+            ShowLine(shown, start, i);
+            const qsizetype length = source_.sliced(i).startsWith(QLatin1String("\r\n")) ? 2 : 1;
+            Show(shown, u"\n", i, length);
             i += length - 1;
             start = i + 1;
         }
-        if (to > start) {
-            line.push_back({start, to - start, false});
-        }
-    };
-    cutIntoLines(0, head);
-    if (head < tail) {
-        line.push_back({head, tail - head, true});
-        cutIntoLines(tail, message_.size());
     }
-    ShowLine(shown, line, gap);
+    ShowLine(shown, start, source_.size());
 
     setReadOnly(true);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -128,7 +110,7 @@ void MessageText::Show(QString& shown, QStringView text, qsizetype at, qsizetype
     // What the view cannot show as itself: a NUL, at which a screen reader's text would end, and the two
     // characters that the document takes for frame boundaries.
     for (auto i = qsizetype(shownAt); i < shown.size(); ++i) {
-        const char16_t c = shown[i].unicode();
+        const char16_t c = shown.at(i).unicode();
         if (c == 0) {
             shown[i] = QChar(u'\u2400');
         } else if (c == 0xFDD0 || c == 0xFDD1) {
@@ -147,78 +129,54 @@ void MessageText::Show(QString& shown, QStringView text, qsizetype at, qsizetype
     pieces_.push_back({shownAt, shownLength, at, length});
 }
 
-void MessageText::ShowLine(QString& shown, const std::vector<Stretch>& line, const QString& gap)
+void MessageText::ShowLine(QString& shown, qsizetype from, qsizetype to)
 {
-    // The line's stretches split where the quote starts and ends.
-    std::vector<Stretch> parts;
-    for (const Stretch& stretch : line) {
-        const qsizetype end = stretch.at + stretch.length;
-        if (stretch.gap) {
-            parts.push_back(stretch);
-            continue;
-        }
-        const qsizetype cuts[] = {stretch.at, std::clamp(quoteStart_, stretch.at, end),
-                                  std::clamp(quoteEnd_, stretch.at, end), end};
-        for (int i = 0; i < 3; ++i) {
-            if (cuts[i + 1] > cuts[i]) {
-                parts.push_back({cuts[i], cuts[i + 1] - cuts[i], false});
-            }
-        }
-    }
-    const auto quoted = [this](const Stretch& part) {
-        return part.at < quoteEnd_ && part.at + part.length > quoteStart_;
-    };
-    // A PDI of the quote's own that no isolate of its own opened would end ours early: each gets an isolate
-    // of ours to end. Isolates it leaves open are closed, and with them every embedding and override inside.
-    qsizetype open = 0;
-    qsizetype unmatched = 0;
-    for (const Stretch& part : parts) {
-        if (part.gap || !quoted(part)) {
-            continue;
-        }
-        for (const QChar c : QStringView(message_).sliced(part.at, part.length)) {
+    const qsizetype start = std::clamp(quoteStart_, from, to);
+    const qsizetype end = std::clamp(quoteEnd_, from, to);
+    const QStringView source(source_);
+    Show(shown, source.sliced(from, start - from), from, start - from);
+    if (start < end) {
+        // A PDI of the quote's own that no isolate of its own opened would end ours early: each gets an
+        // isolate of ours to end. Isolates it leaves open are closed, and with them every embedding and
+        // override inside.
+        qsizetype open = 0;
+        qsizetype unmatched = 0;
+        for (const QChar c : source.sliced(start, end - start)) {
             if (c == kLri || c == kRli || c == kFsi) {
                 ++open;
-            } else if (c == kPdi && open > 0) {
-                --open;
             } else if (c == kPdi) {
-                ++unmatched;
+                open > 0 ? --open : ++unmatched;
             }
         }
-    }
-    bool isolating = false;
-    qsizetype end = 0;
-    for (const Stretch& part : parts) {
-        if (quoted(part) != isolating) {
-            isolating = !isolating;
-            Show(shown, isolating ? QString(1 + unmatched, QChar(isolate_)) : QString(1 + open, QChar(kPdi)),
-                 part.at, 0);
-        }
-        Show(shown, part.gap ? QStringView(gap) : QStringView(message_).sliced(part.at, part.length), part.at,
-             part.length);
-        end = part.at + part.length;
-    }
-    if (isolating) {
+        Show(shown, QString(1 + unmatched, QChar(isolate_)), start, 0);
+        Show(shown, source.sliced(start, end - start), start, end - start);
         Show(shown, QString(1 + open, QChar(kPdi)), end, 0);
     }
+    Show(shown, source.sliced(end, to - end), end, to - end);
 }
 
 qsizetype MessageText::MessageAt(int position, bool roundUp) const
 {
     const auto after = std::upper_bound(pieces_.begin(), pieces_.end(), position,
                                         [](int at, const Piece& piece) { return at < piece.shownAt; });
-    if (after == pieces_.begin()) {
-        return 0;
+    qsizetype at = 0;
+    if (after != pieces_.begin()) {
+        const Piece& piece = *(after - 1);
+        const int offset = position - piece.shownAt;
+        if (offset >= piece.shownLength || (roundUp && offset > 0 && piece.shownLength != piece.length)) {
+            at = piece.at + piece.length;
+        } else {
+            at = piece.at + (piece.shownLength == piece.length ? offset : 0);
+        }
     }
-    const Piece& piece = *(after - 1);
-    const int offset = position - piece.shownAt;
-    if (offset >= piece.shownLength) {
-        return piece.at + piece.length;
+    // From the source to the message.
+    if (at <= head_) {
+        return at;
     }
-    if (piece.shownLength == piece.length) {
-        return piece.at + offset;
+    if (at >= gapEnd_) {
+        return at - gapEnd_ + tail_;
     }
-    return roundUp && offset > 0 ? piece.at + piece.length : piece.at;
+    return roundUp ? tail_ : head_;
 }
 
 QString MessageText::MessagePart(int from, int to) const

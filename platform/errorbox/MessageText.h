@@ -35,7 +35,7 @@ protected:
     [[nodiscard]] QMimeData* createMimeDataFromSelection() const override;
 
 private:
-    // A stretch of the view's text and the part of the message it stands for; of the same length where it
+    // A stretch of the view's text and the part of the source it stands for; of the same length where it
     // shows that part character for character.
     struct Piece {
         int shownAt;
@@ -43,18 +43,18 @@ private:
         qsizetype at;
         qsizetype length;
     };
-    // The stretch of the message shown through one line of the view, or the gap standing for the omitted.
-    struct Stretch {
-        qsizetype at;
-        qsizetype length;
-        bool gap;
-    };
 
-    [[nodiscard]] qsizetype MessageAt(int position, bool roundUp) const;
     void Show(QString& shown, QStringView text, qsizetype at, qsizetype length);
-    void ShowLine(QString& shown, const std::vector<Stretch>& line, const QString& gap);
+    void ShowLine(QString& shown, qsizetype from, qsizetype to);
+    [[nodiscard]] qsizetype MessageAt(int position, bool roundUp) const;
 
     QString message_;
+    // What the view shows before the line breaks, isolation and stand-ins: the message, or its start, the
+    // gap and its end.
+    QString source_;
+    qsizetype head_;   // the source's start, as long in the message
+    qsizetype gapEnd_; // where the source's end starts
+    qsizetype tail_;   // where the end starts in the message
     qsizetype quoteStart_;
     qsizetype quoteEnd_;
     char16_t isolate_; // LRI or RLI
