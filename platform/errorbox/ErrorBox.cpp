@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStyle>
+#include <QWindow>
 
 #include "platform/accessibility/Accessibility.h"
 #include "platform/errorbox/InvisibleCharacters.h"
@@ -60,8 +61,7 @@ void ErrorBox::Show(const QString& caption, const QString& message)
     box->setAccessibleDescription(SpokenMessage::Of(message));
     box->setWindowTitle(caption);
     box->setWindowModality(Qt::ApplicationModal);
-    // A message box's title bar: it closes, but is neither minimized (which would hide the modal program
-    // until the main window is activated again) nor maximized.
+    // A message box's title bar: it closes, but is neither minimized nor maximized.
     box->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
@@ -136,6 +136,14 @@ void ErrorBox::Show(const QString& caption, const QString& message)
     }
     view->setFixedSize(viewWidth, viewHeight);
 
+    // Openbox offers to minimize any dialog whatever its hints say; minimized, the modal box would hide the
+    // program until its window is activated again, so it comes straight back.
+    box->winId();
+    QObject::connect(box->windowHandle(), &QWindow::windowStateChanged, box, [&box](Qt::WindowState state) {
+        if (state == Qt::WindowMinimized) {
+            QMetaObject::invokeMethod(box, &QWidget::showNormal, Qt::QueuedConnection);
+        }
+    });
     ok->setFocus();
     box->exec();
     delete box;

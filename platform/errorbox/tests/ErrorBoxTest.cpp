@@ -21,6 +21,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "platform/errorbox/MessageText.h"
 #include "platform/errorbox/SpokenMessage.h"
@@ -199,34 +200,51 @@ void ErrorBoxTest::showsCaptionIconAndOneOkButton()
 void ErrorBoxTest::titleBarOffersOnlyClose()
 {
     Qt::WindowFlags flags;
-    QString allowed;
+    QString hints;
+    bool cameBack = false;
     ShowAndInspect(QStringLiteral("Fehler."), [&](QDialog& box) {
         flags = box.windowFlags();
-        // Under X with a window manager, what it offers; xprop is in the real-display tests' tools.
+        // Under X with a window manager, what the box asks of it and what it offers; xprop and xdotool are
+        // in the real-display tests' tools.
         if (QGuiApplication::platformName() != QLatin1String("xcb") ||
-            QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty()) {
+            QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
             return;
         }
-        const auto actions = [&] {
-            QProcess xprop;
-            xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(box.winId()),
-                                                  QStringLiteral("_NET_WM_ALLOWED_ACTIONS")});
-            xprop.waitForFinished();
-            return QString::fromLocal8Bit(xprop.readAllStandardOutput());
+        const auto run = [](const QString& program, const QStringList& arguments) {
+            QProcess process;
+            process.start(program, arguments);
+            process.waitForFinished();
+            return QString::fromLocal8Bit(process.readAllStandardOutput());
         };
-        QTRY_VERIFY_WITH_TIMEOUT((allowed = actions()).contains(QStringLiteral("_NET_WM_ACTION_CLOSE")) ||
-                                     !allowed.contains(QStringLiteral("_NET_WM_ALLOWED_ACTIONS(ATOM)")),
+        const QString id = QString::number(box.winId());
+        const QStringList properties = {QStringLiteral("-id"), id, QStringLiteral("_MOTIF_WM_HINTS"),
+                                        QStringLiteral("_NET_WM_ALLOWED_ACTIONS")};
+        QTRY_VERIFY_WITH_TIMEOUT((hints = run(QStringLiteral("xprop"), properties))
+                                     .contains(QStringLiteral("_NET_WM_ACTION_CLOSE")),
                                  5000);
+        // Minimized as a user would from the window manager, once it has the box, the box comes back at once.
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        bool minimized = false;
+        QObject::connect(box.windowHandle(), &QWindow::windowStateChanged, &box, [&](Qt::WindowState state) {
+            minimized = minimized || state == Qt::WindowMinimized;
+        });
+        run(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), id});
+        QTRY_VERIFY_WITH_TIMEOUT(minimized, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!box.windowState().testFlag(Qt::WindowMinimized) && box.isActiveWindow(),
+                                 5000);
+        cameBack = true;
     });
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-    if (allowed.isEmpty()) {
+    if (hints.isEmpty()) {
         QSKIP("No window manager under X to ask");
     }
-    QVERIFY2(allowed.contains(QStringLiteral("_NET_WM_ACTION_CLOSE")), qPrintable(allowed));
-    QVERIFY2(!allowed.contains(QStringLiteral("MINIMIZE")) && !allowed.contains(QStringLiteral("MAXIMIZE")),
-             qPrintable(allowed));
+    // Motif functions: move, resize and close only; the window manager offers no maximize.
+    QVERIFY2(hints.contains(QStringLiteral("_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x3, 0x26,")),
+             qPrintable(hints));
+    QVERIFY2(!hints.contains(QStringLiteral("MAXIMIZE")), qPrintable(hints));
+    QVERIFY(cameBack);
 }
 
 void ErrorBoxTest::quotesUpToTheLastApostropheBeforeABlank_data()
