@@ -434,10 +434,12 @@ void ErrorBoxTest::longTextFitsTheScreen()
         }
         copied = CopyAll(*view);
     });
-    if (!WindowsGetFocus()) {
-        QEXPECT_FAIL("",
-                     "With no window active the box leaves out the title bar that Qt draws itself on Wayland",
-                     Continue);
+    if (!WindowsGetFocus() && scrolls) {
+        QEXPECT_FAIL(
+            "",
+            "With no window active a box as tall as the screen leaves out the title bar that Qt draws "
+            "itself on Wayland",
+            Continue);
     }
     QVERIFY2(available.contains(frame),
              qPrintable(QStringLiteral("%1 x %2").arg(frame.width()).arg(frame.height())));
