@@ -121,7 +121,17 @@ QString InvisibleCharacters::Describe(QStringView text)
     std::size_t previousAt = kHarmless;
     const char16_t* units = text.utf16();
     for (qsizetype i = 0; i < text.size();) {
-        // Plain ASCII, what most texts are made of, skipped at the cost of one comparison.
+        // Plain ASCII, what most texts are made of, skipped sixteen at a time: millions of characters would
+        // feel one at a time.
+        constexpr qsizetype kRun = 16;
+        bool other = i + kRun > text.size();
+        for (qsizetype j = 0; j < kRun && !other; ++j) {
+            other = char16_t(units[i + j] - 0x20) >= 0x5F;
+        }
+        if (!other) {
+            i += kRun;
+            continue;
+        }
         if (char16_t(units[i] - 0x20) < 0x5F) {
             ++i;
             continue;
