@@ -144,6 +144,7 @@ private slots:
     void showsTextLiterallyAndCompletely();
     void showsWholeUpToTheLimitThenTheShortForm_data();
     void showsWholeUpToTheLimitThenTheShortForm();
+    void everyLineBreakStartsALine();
     void shortMessageIsCompactWithoutScrollBars();
     void wrapsAtLineBreakOpportunities_data();
     void wrapsAtLineBreakOpportunities();
@@ -306,7 +307,7 @@ void ErrorBoxTest::showsTextLiterallyAndCompletely_data()
     QTest::newRow("NUL, frame marks and surrogates stay")
         << Rejected(QStringLiteral("1\u00002\U0001F600\U000E0031\ufdd0\ufdd1"));
     QTest::newRow("CR LF at the cut of a long text stays")
-        << QString(398, QLatin1Char('1')) + QStringLiteral("\r\n") + QString(20000, QLatin1Char('2'));
+        << QString(399, QLatin1Char('1')) + QStringLiteral("\r\n") + QString(20000, QLatin1Char('2'));
 }
 
 void ErrorBoxTest::showsTextLiterallyAndCompletely()
@@ -347,6 +348,19 @@ void ErrorBoxTest::showsWholeUpToTheLimitThenTheShortForm()
         text = all.selectedText();
     });
     QCOMPARE(text, shown);
+}
+
+void ErrorBoxTest::everyLineBreakStartsALine()
+{
+    // Unicode's mandatory breaks, CR LF one of them; a field cuts a pasted text at all but VT and FF.
+    const QString message = QStringLiteral("a\r\nb\rc\vd\fe\u0085f\u2028g\u2029h");
+    QStringList lines;
+    ShowAndInspect(message, [&](QDialog& box) {
+        for (QTextBlock block = View(box)->document()->firstBlock(); block.isValid(); block = block.next()) {
+            lines.append(block.text());
+        }
+    });
+    QCOMPARE(lines, QString(QStringLiteral("abcdefgh")).split(QString(), Qt::SkipEmptyParts));
 }
 
 void ErrorBoxTest::shortMessageIsCompactWithoutScrollBars()
