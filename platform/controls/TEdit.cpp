@@ -18,6 +18,8 @@
 #include "platform/controls/EditAccessible.h"
 #include "platform/errorbox/ErrorBox.h"
 
+#include "platform/errorbox/LineBreak.h"
+
 namespace zelvano {
 
 TEdit::TEdit(QWidget* parent)
@@ -94,11 +96,9 @@ void TEdit::focusOutEvent(QFocusEvent* event)
 
 namespace {
 
-// CR, LF (and so CR LF), NEL and the Unicode line and paragraph separators.
 bool IsLineBreak(QChar c)
 {
-    const char16_t code = c.unicode();
-    return code == u'\n' || code == u'\r' || code == 0x0085 || code == 0x2028 || code == 0x2029;
+    return EndsPastedLine(c.unicode());
 }
 
 // Returns the text up to its first line break, or all of it.

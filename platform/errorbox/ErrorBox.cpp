@@ -3,6 +3,7 @@
 #include <utility>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -11,12 +12,13 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStyle>
+#include <QWindow>
 
 #include "platform/accessibility/Accessibility.h"
-#include "platform/errorbox/CopyShortcut.h"
 #include "platform/errorbox/InvisibleCharacters.h"
-#include "platform/errorbox/MessageView.h"
+#include "platform/errorbox/MessageText.h"
 #include "platform/errorbox/SpokenMessage.h"
 
 namespace zelvano {
@@ -59,6 +61,9 @@ void ErrorBox::Show(const QString& caption, const QString& message)
     box->setAccessibleDescription(SpokenMessage::Of(message));
     box->setWindowTitle(caption);
     box->setWindowModality(Qt::ApplicationModal);
+    // A message box's title bar: it closes, but is neither minimized nor maximized.
+    box->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
     QStyle* style = box->style();
     const int iconSize = style->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, box);
@@ -71,7 +76,7 @@ void ErrorBox::Show(const QString& caption, const QString& message)
     // so that direction marks and right-to-left letters in it cannot scramble the sentence.
     const int wrapWidth = qMin(available.width() / 2, 500);
     const auto [quoteStart, quoteEnd] = QuotedText(message);
-    auto* view = new MessageView(message, quoteStart, quoteEnd, wrapWidth, box);
+    auto* view = new MessageText(message, quoteStart, quoteEnd, box);
     view->setObjectName(QStringLiteral("message"));
 
     // What the quoted text holds but does not show, named under it, so an invalid text cannot pass for a
@@ -94,7 +99,11 @@ void ErrorBox::Show(const QString& caption, const QString& message)
     buttons->setCenterButtons(style->styleHint(QStyle::SH_MessageBox_CenterButtons, nullptr, box) != 0);
     QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     ok->setDefault(true);
-    CopyShortcut::Attach(*ok, message);
+    // The copy keys on OK copy the whole message, as on the desktop's message boxes.
+    auto* copy = new QShortcut(QKeySequence::Copy, ok);
+    copy->setContext(Qt::WidgetShortcut);
+    QObject::connect(copy, &QShortcut::activated, ok,
+                     [message] { QGuiApplication::clipboard()->setText(message); });
     QObject::connect(buttons, &QDialogButtonBox::accepted, box, &QDialog::accept);
 
     auto* layout = new QGridLayout(box);
@@ -109,7 +118,7 @@ void ErrorBox::Show(const QString& caption, const QString& message)
     // A text that wrapped fills the wrap width; one that did not gets a box just as wide as its longest
     // line, as a message box does. Either way the text is exactly as wide as the view, so it never scrolls
     // sideways. Measuring lays out no more of the text than fits on the screen.
-    const QSize text = view->TextSize(available.height());
+    const QSize text = view->TextSize(wrapWidth, available.height());
     int viewWidth = text.width();
     int viewHeight = text.height();
     view->setFixedSize(viewWidth, 0);
@@ -127,6 +136,14 @@ void ErrorBox::Show(const QString& caption, const QString& message)
     }
     view->setFixedSize(viewWidth, viewHeight);
 
+    // Openbox offers to minimize any dialog whatever its hints say; minimized, the modal box would hide the
+    // program until its window is activated again, so it comes straight back.
+    box->winId();
+    QObject::connect(box->windowHandle(), &QWindow::windowStateChanged, box, [&box](Qt::WindowState state) {
+        if (state == Qt::WindowMinimized) {
+            QMetaObject::invokeMethod(box, &QWidget::showNormal, Qt::QueuedConnection);
+        }
+    });
     ok->setFocus();
     box->exec();
     delete box;

@@ -9,6 +9,8 @@
 #include <QLocale>
 #include <QStringList>
 
+#include "platform/errorbox/CodePoint.h"
+
 namespace zelvano {
 
 namespace {
@@ -117,14 +119,24 @@ QString InvisibleCharacters::Describe(QStringView text)
     QHash<char32_t, std::size_t> index;
     char32_t previous = 0x20;
     std::size_t previousAt = kHarmless;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        char32_t c = text[i].unicode();
-        if (c >= 0x20 && c < 0x7F) {
+    const char16_t* units = text.utf16();
+    for (qsizetype i = 0; i < text.size();) {
+        // Plain ASCII, what most texts are made of, skipped sixteen at a time: millions of characters would
+        // feel one at a time.
+        constexpr qsizetype kRun = 16;
+        bool other = i + kRun > text.size();
+        for (qsizetype j = 0; j < kRun && !other; ++j) {
+            other = char16_t(units[i + j] - 0x20) >= 0x5F;
+        }
+        if (!other) {
+            i += kRun;
             continue;
         }
-        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(char16_t(c), text[++i].unicode());
+        if (char16_t(units[i] - 0x20) < 0x5F) {
+            ++i;
+            continue;
         }
+        const char32_t c = NextCodePoint(text, i);
         // A text of millions of one character should not cost millions of lookups.
         if (c == previous) {
             if (previousAt != kHarmless) {

@@ -6,26 +6,19 @@ namespace zelvano {
 
 namespace {
 
-// The number of characters in text, a pair of surrogates counting as one.
-qsizetype CharacterCount(QStringView text)
+// text with each NUL said by name.
+QString Audible(QString text)
 {
-    qsizetype count = text.size();
-    for (const QChar c : text) {
-        if (c.isLowSurrogate()) {
-            --count;
-        }
-    }
-    return count;
+    return text.replace(QChar(u'\0'), QStringLiteral(" Nullzeichen "));
 }
 
 } // namespace
 
-QString SpokenMessage::Of(const QString& message)
+std::pair<qsizetype, qsizetype> SpokenMessage::Cut(const QString& message)
 {
     if (message.size() <= kWholeUpTo) {
-        return message;
+        return {message.size(), message.size()};
     }
-    // The cuts move inwards rather than part a surrogate pair.
     qsizetype head = kHead;
     if (message.at(head - 1).isHighSurrogate()) {
         --head;
@@ -34,11 +27,29 @@ QString SpokenMessage::Of(const QString& message)
     if (message.at(tail).isLowSurrogate()) {
         ++tail;
     }
-    const QStringView view(message);
-    const qsizetype omitted = CharacterCount(view.sliced(head, tail - head));
-    return message.left(head) +
-           QStringLiteral(" … %1 weitere Zeichen … ").arg(QLocale(QLocale::German).toString(omitted)) +
-           message.sliced(tail);
+    return {head, tail};
+}
+
+QString SpokenMessage::Gap(QStringView leftOut)
+{
+    // Counted without decoding, in a loop the compiler can vectorize: millions of characters would feel it.
+    const char16_t* units = leftOut.utf16();
+    qsizetype pairs = 0;
+    for (qsizetype i = 1; i < leftOut.size(); ++i) {
+        pairs += qsizetype((units[i - 1] & 0xFC00) == 0xD800) & qsizetype((units[i] & 0xFC00) == 0xDC00);
+    }
+    const qsizetype count = leftOut.size() - pairs;
+    return QStringLiteral(" … %1 weitere Zeichen … ").arg(QLocale(QLocale::German).toString(count));
+}
+
+QString SpokenMessage::Of(const QString& message)
+{
+    const auto [head, tail] = Cut(message);
+    if (head == tail) {
+        return Audible(message);
+    }
+    return Audible(message.left(head)) + Gap(QStringView(message).sliced(head, tail - head)) +
+           Audible(message.sliced(tail));
 }
 
 } // namespace zelvano

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <utility>
+
 #include <QString>
+#include <QStringView>
 
 namespace zelvano {
 
@@ -11,10 +14,18 @@ public:
     SpokenMessage() = delete;
 
     // Takes the message as shown. Returns it whole up to kWholeUpTo characters; a longer one as its first
-    // kHead characters, "… N weitere Zeichen …" and its last kTail characters, never splitting a character
-    // in two. Reads the text once and lays nothing out, so it costs little even for millions of characters.
-    // Does not fail.
+    // kHead characters, Gap and its last kTail characters (see Cut). A NUL, at which a screen reader's text
+    // ends, is said by its name, so the rest is heard too. Reads the text once and lays nothing out, so it
+    // costs little even for millions of characters. Does not fail.
     [[nodiscard]] static QString Of(const QString& message);
+
+    // Returns where a message longer than kWholeUpTo is cut, as the end of its start and the start of its
+    // end, about kHead and kTail characters long: the cuts move inwards rather than part a surrogate pair.
+    // Returns the message's length twice for a shorter message.
+    [[nodiscard]] static std::pair<qsizetype, qsizetype> Cut(const QString& message);
+    // Returns what stands for the characters left out: " … N weitere Zeichen … ", a surrogate pair counting
+    // as one.
+    [[nodiscard]] static QString Gap(QStringView leftOut);
 
     static constexpr qsizetype kWholeUpTo = 2000;
     static constexpr qsizetype kHead = 400;

@@ -5,14 +5,10 @@
 #include <QDialog>
 #include <QEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPointer>
-#include <QTextDocumentFragment>
-#include <QTextEdit>
 #include <QTimer>
 
-#include "platform/errorbox/MessageView.h"
+#include "platform/errorbox/MessageText.h"
 
 namespace zelvano {
 
@@ -51,18 +47,9 @@ void ModalBoxProbe::Note(QWidget* box)
     seen.mouseGrabbed = QWidget::mouseGrabber() != nullptr;
     for (const QWidget* child : box->findChildren<QWidget*>()) {
         if (const auto* label = qobject_cast<const QLabel*>(child)) {
-            const bool rich = label->textFormat() == Qt::RichText ||
-                              (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
-            seen.texts.append(rich ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
-                                   : label->text());
-        } else if (const auto* messageView = qobject_cast<const MessageView*>(child)) {
-            seen.texts.append(messageView->Message());
-        } else if (const auto* textEdit = qobject_cast<const QTextEdit*>(child)) {
-            seen.texts.append(textEdit->toPlainText());
-        } else if (const auto* plainTextEdit = qobject_cast<const QPlainTextEdit*>(child)) {
-            seen.texts.append(plainTextEdit->toPlainText());
-        } else if (const auto* lineEdit = qobject_cast<const QLineEdit*>(child)) {
-            seen.texts.append(lineEdit->text());
+            seen.texts.append(label->text());
+        } else if (const auto* message = qobject_cast<const MessageText*>(child)) {
+            seen.texts.append(message->Message());
         }
     }
     seen.texts.removeAll(QString());

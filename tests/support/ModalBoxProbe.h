@@ -16,7 +16,7 @@ class ModalBoxProbe : public QObject {
 public:
     struct Box {
         QString caption;
-        QStringList texts;         // every text as the user sees it
+        QStringList texts;         // the labels' texts and the whole message, as copying gives it
         bool mouseGrabbed = false; // some widget still held the mouse
     };
 

@@ -1,38 +1,16 @@
-#include <functional>
-
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
-#include <QPointer>
 #include <QTest>
-#include <QTimer>
 
-#include "platform/errorbox/ErrorBox.h"
+#include "platform/errorbox/MessageText.h"
 #include "platform/errorbox/SpokenMessage.h"
+#include "tests/support/ShowAndInspect.h"
 #include "tests/support/TestMain.h"
 
 namespace zelvano {
-namespace {
-
-// Shows the box and hands it to inspect while it is open; closes it afterwards.
-void ShowAndInspect(const QString& message, const std::function<void(QDialog& box)>& inspect)
-{
-    QTimer::singleShot(0, [&] {
-        QPointer<QDialog> box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (box == nullptr) {
-            return;
-        }
-        inspect(*box);
-        if (box != nullptr) {
-            box->reject();
-        }
-    });
-    ErrorBox::Show(QStringLiteral("Zelvano"), message);
-}
-
-} // namespace
 
 class ErrorBoxAccessibilityTest : public QObject {
     Q_OBJECT
@@ -42,6 +20,7 @@ private slots:
     void alertNamedByCaptionDescribedByMessage_data();
     void alertNamedByCaptionDescribedByMessage();
     void copyKeysOnOkCopyTheWholeMessage();
+    void screenReaderHearsPastANul();
 };
 
 void ErrorBoxAccessibilityTest::alertNamedByCaptionDescribedByMessage_data()
@@ -89,6 +68,31 @@ void ErrorBoxAccessibilityTest::copyKeysOnOkCopyTheWholeMessage()
     QVERIFY2(
         QGuiApplication::clipboard()->text() == message,
         qPrintable(QStringLiteral("%1 characters copied").arg(QGuiApplication::clipboard()->text().size())));
+}
+
+void ErrorBoxAccessibilityTest::screenReaderHearsPastANul()
+{
+    // A screen reader's text ends at a NUL: what it is given holds none, and still says all of the message.
+    const QString message =
+        QStringLiteral("'7") + QChar(u'\0') + QStringLiteral("8' ist kein gültiger Integerwert.");
+    QString description;
+    QString text;
+    QString copied;
+    ShowAndInspect(message, [&](QDialog& box) {
+        description = QAccessible::queryAccessibleInterface(&box)->text(QAccessible::Description);
+        auto* view = box.findChild<MessageText*>();
+        QAccessibleTextInterface* textInterface =
+            QAccessible::queryAccessibleInterface(view)->textInterface();
+        QVERIFY(textInterface != nullptr);
+        text = textInterface->text(0, textInterface->characterCount());
+        copied = view->MessagePart(0, textInterface->characterCount());
+    });
+    QCOMPARE(description, QStringLiteral("'7 Nullzeichen 8' ist kein gültiger Integerwert."));
+    // The view shows the NUL as its symbol, the rest of the message after it.
+    QVERIFY2(!text.contains(QChar(u'\0')) && text.contains(QChar(u'\u2400')) &&
+                 text.endsWith(QStringLiteral("' ist kein gültiger Integerwert.")),
+             qPrintable(text));
+    QCOMPARE(copied, message);
 }
 
 } // namespace zelvano

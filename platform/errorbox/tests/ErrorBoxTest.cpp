@@ -1,7 +1,7 @@
 #include "platform/errorbox/ErrorBox.h"
 
 #include <algorithm>
-#include <functional>
+#include <cmath>
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -12,77 +12,115 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPointer>
+#include <QProcess>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QTest>
-#include <QTimer>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QVBoxLayout>
+#include <QWindow>
 
-#include "platform/errorbox/MessageView.h"
+#include "platform/errorbox/MessageText.h"
+#include "platform/errorbox/SpokenMessage.h"
+#include "tests/support/ShowAndInspect.h"
 #include "tests/support/TestMain.h"
 
 namespace zelvano {
 namespace {
 
-// Shows the box and hands it to inspect while it is open; closes it afterwards unless inspect did.
-// Returns whether the box was still open after inspect.
-bool ShowAndInspect(const QString& message, const std::function<void(QDialog& box)>& inspect)
+MessageText* View(QDialog& box)
 {
-    bool stillOpen = false;
-    QTimer::singleShot(0, [&] {
-        QPointer<QDialog> box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (box == nullptr) {
-            return;
-        }
-        inspect(*box);
-        if (box != nullptr && box->isVisible()) {
-            stillOpen = true;
-            box->reject();
-        }
-    });
-    ErrorBox::Show(QStringLiteral("Zelvano"), message);
-    return stillOpen;
+    return box.findChild<MessageText*>();
 }
 
-MessageView* View(QDialog& box)
+// The number of positions in the view's text, its end included.
+int ShownLength(const MessageText& view)
 {
-    return box.findChild<MessageView*>();
+    return view.document()->characterCount() - 1;
 }
 
-// The text of every line of the view as it is on screen, in order, with their line breaks.
-QStringList Lines(const MessageView& view)
+// The selected part of the message, as a copy takes it.
+QString Selected(const MessageText& view)
 {
+    const QTextCursor cursor = view.textCursor();
+    return view.MessagePart(cursor.selectionStart(), cursor.selectionEnd());
+}
+
+// The part of the message on every line of the view as it is on screen, in order, with their line breaks.
+QStringList Lines(const MessageText& view)
+{
+    QList<int> starts;
+    for (QTextBlock block = view.document()->firstBlock(); block.isValid(); block = block.next()) {
+        for (int i = 0; i < block.layout()->lineCount(); ++i) {
+            starts.append(block.position() + block.layout()->lineAt(i).textStart());
+        }
+    }
+    starts.append(ShownLength(view));
     QStringList lines;
-    for (qsizetype at = 0; at < view.Message().size();) {
-        const auto [start, end] = view.LineAround(at);
-        lines.append(view.Message().mid(start, end - start));
-        at = end;
+    for (qsizetype i = 0; i + 1 < starts.size(); ++i) {
+        lines.append(view.MessagePart(starts[i], starts[i + 1]));
     }
     return lines;
 }
 
-// Whether the whole text shows in the view without scrolling either way.
-bool TextFits(const MessageView& view)
+// The rectangle, in viewport coordinates, of the character at position in the view's text.
+QRect CharacterRect(const MessageText& view, int position)
 {
-    const QSize text = view.TextSize(view.viewport()->height());
+    const QTextBlock block = view.document()->findBlock(position);
+    int at = position - block.position();
+    const QTextLine line = block.layout()->lineForTextPosition(at);
+    const QPointF origin = view.document()->documentLayout()->blockBoundingRect(block).topLeft();
+    int trailing = at;
+    const qreal leading = line.cursorToX(&at, QTextLine::Leading);
+    const qreal right = at < block.length() - 1 ? line.cursorToX(&trailing, QTextLine::Trailing) : leading;
+    const qreal top = view.cursorRect(QTextCursor(block)).top() + line.y();
+    return QRectF(origin.x() + std::min(leading, right), top, std::abs(right - leading), line.height())
+        .toAlignedRect();
+}
+
+// Where each character of the message stands in the view's text, -1 where the view shows it not.
+QList<int> ShownPositions(const MessageText& view)
+{
+    QList<int> positions(view.Message().size(), -1);
+    for (int p = 0; p < ShownLength(view); ++p) {
+        const qsizetype at = view.MessagePart(0, p).size();
+        if (at < positions.size() && view.MessagePart(p, p + 1).size() == 1) {
+            positions[at] = p;
+        }
+    }
+    return positions;
+}
+
+// Whether the whole text shows in the view without scrolling, and stays in place when the caret goes to
+// its end.
+bool TextFits(MessageText& view)
+{
+    const QSize text = view.TextSize(view.viewport()->width(), view.viewport()->height());
+    view.moveCursor(QTextCursor::End);
     return view.viewport()->width() >= text.width() && view.viewport()->height() >= text.height() &&
-           view.horizontalScrollBar()->maximum() == 0 && view.verticalScrollBar()->maximum() == 0;
+           view.horizontalScrollBar()->value() == 0 && view.verticalScrollBar()->maximum() == 0;
+}
+
+// What a copy of the view's selection puts on the clipboard: copied with Ctrl+C where there is a
+// clipboard, else what the copy would take.
+QString CopySelection(MessageText& view)
+{
+    if (!WindowsGetFocus()) {
+        return Selected(view);
+    }
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
+    return QGuiApplication::clipboard()->text();
 }
 
 // What the view puts on the clipboard when the user selects all of it and copies it with the keyboard.
-QString CopyAll(MessageView& view)
+QString CopyAll(MessageText& view)
 {
-    // Without a seat there are no keys and no clipboard: what the copy would take.
-    if (!WindowsGetFocus()) {
-        view.SelectAll();
-        return view.SelectedText();
-    }
-    QGuiApplication::clipboard()->clear();
     QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
-    return QGuiApplication::clipboard()->text();
+    return CopySelection(view);
 }
 
 // The engine's sentence for a text that is no integer.
@@ -99,14 +137,22 @@ class ErrorBoxTest : public QObject {
 private slots:
     void initTestCase();
     void showsCaptionIconAndOneOkButton();
+    void titleBarOffersOnlyClose();
+    void quotesUpToTheLastApostropheBeforeABlank_data();
+    void quotesUpToTheLastApostropheBeforeABlank();
     void showsTextLiterallyAndCompletely_data();
     void showsTextLiterallyAndCompletely();
+    void showsWholeUpToTheLimitThenTheShortForm_data();
+    void showsWholeUpToTheLimitThenTheShortForm();
+    void everyLineBreakStartsALine();
     void shortMessageIsCompactWithoutScrollBars();
     void wrapsAtLineBreakOpportunities_data();
     void wrapsAtLineBreakOpportunities();
-    void hugeTextWrapsScrollsAndFitsTheScreen_data();
-    void hugeTextWrapsScrollsAndFitsTheScreen();
+    void longTextFitsTheScreen_data();
+    void longTextFitsTheScreen();
     void textIsSelectableAndCopyable();
+    void shiftArrowsCopyExactlyThePartSelected_data();
+    void shiftArrowsCopyExactlyThePartSelected();
     void contextMenuOffersGermanCopyAndSelectAll();
     void keysDismiss_data();
     void keysDismiss();
@@ -116,7 +162,7 @@ private slots:
     void quoteKeepsItsDirectionOnEveryLine();
     void invisibleCharactersAreNamedUnderTheMessage_data();
     void invisibleCharactersAreNamedUnderTheMessage();
-    void screenReaderReadsTheMessageLineByLine();
+    void screenReaderReadsTheTextLineByLine();
 };
 
 void ErrorBoxTest::initTestCase()
@@ -152,6 +198,97 @@ void ErrorBoxTest::showsCaptionIconAndOneOkButton()
     QCOMPARE(icon, critical);
 }
 
+void ErrorBoxTest::titleBarOffersOnlyClose()
+{
+    Qt::WindowFlags flags;
+    QString hints;
+    bool cameBack = false;
+    ShowAndInspect(QStringLiteral("Fehler."), [&](QDialog& box) {
+        flags = box.windowFlags();
+        // Under X with a window manager, what the box asks of it and what it offers; xprop and xdotool are
+        // in the real-display tests' tools.
+        if (QGuiApplication::platformName() != QLatin1String("xcb") ||
+            QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
+            return;
+        }
+        const auto run = [](const QString& program, const QStringList& arguments) {
+            QProcess process;
+            process.start(program, arguments);
+            process.waitForFinished();
+            return QString::fromLocal8Bit(process.readAllStandardOutput());
+        };
+        const QString id = QString::number(box.winId());
+        const QStringList properties = {QStringLiteral("-id"), id, QStringLiteral("_MOTIF_WM_HINTS"),
+                                        QStringLiteral("_NET_WM_ALLOWED_ACTIONS")};
+        QTRY_VERIFY_WITH_TIMEOUT((hints = run(QStringLiteral("xprop"), properties))
+                                     .contains(QStringLiteral("_NET_WM_ACTION_CLOSE")),
+                                 5000);
+        // Minimized as a user would from the window manager, once it has the box, the box comes back at once.
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        bool minimized = false;
+        QObject::connect(box.windowHandle(), &QWindow::windowStateChanged, &box, [&](Qt::WindowState state) {
+            minimized = minimized || state == Qt::WindowMinimized;
+        });
+        run(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), id});
+        QTRY_VERIFY_WITH_TIMEOUT(minimized, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!box.windowState().testFlag(Qt::WindowMinimized) && box.isActiveWindow(),
+                                 5000);
+        cameBack = true;
+    });
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    if (hints.isEmpty()) {
+        QSKIP("No window manager under X to ask");
+    }
+    // Motif functions: move, resize and close only; the window manager offers no maximize.
+    QVERIFY2(hints.contains(QStringLiteral("_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x3, 0x26,")),
+             qPrintable(hints));
+    QVERIFY2(!hints.contains(QStringLiteral("MAXIMIZE")), qPrintable(hints));
+    QVERIFY(cameBack);
+}
+
+void ErrorBoxTest::quotesUpToTheLastApostropheBeforeABlank_data()
+{
+    // The quote is what the box isolates and looks into for unseen characters: here a no-break space
+    // inside it is named, one outside it is not.
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("quoted");
+    QTest::newRow("the engine's sentence")
+        << Rejected(QStringLiteral("1\u00a02")) << QStringLiteral("1\u00a02");
+    QTest::newRow("apostrophes and blanks inside")
+        << Rejected(QStringLiteral("a' b'\u00a0' c")) << QStringLiteral("a' b'\u00a0' c");
+    QTest::newRow("the last apostrophe before a blank ends it")
+        << QStringLiteral("'1\u00a02' und '3' x\u00a0y") << QStringLiteral("1\u00a02' und '3");
+    QTest::newRow("an apostrophe at the very end ends none") << QStringLiteral("'1\u00a02'") << QString();
+    QTest::newRow("no apostrophe first: no quote") << QStringLiteral("1\u00a0' 2") << QString();
+    QTest::newRow("empty quote") << QStringLiteral("'' ist\u00a0kein Wert.") << QString();
+}
+
+void ErrorBoxTest::quotesUpToTheLastApostropheBeforeABlank()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, quoted);
+    QString shown;
+    QString note;
+    ShowAndInspect(message, [&](QDialog& box) {
+        shown = View(box)->toPlainText();
+        if (const auto* label = box.findChild<QLabel*>(QStringLiteral("invisible"))) {
+            note = label->text();
+        }
+    });
+    if (quoted.isEmpty()) {
+        QVERIFY2(!shown.contains(QChar(u'\u2066')) && !shown.contains(QChar(u'\u2069')), qPrintable(shown));
+        QCOMPARE(note, QString());
+        return;
+    }
+    // Isolated: an isolate opens before the quote and closes after it.
+    QCOMPARE(shown.section(QChar(u'\u2066'), 1).section(QChar(u'\u2069'), 0, 0),
+             QString(quoted).replace(QChar(u'\u00a0'), QLatin1Char(' ')));
+    QVERIFY2(note.contains(QStringLiteral("U+00A0 (geschütztes Leerzeichen)")), qPrintable(note));
+    QVERIFY2(!note.contains(QStringLiteral("2 × ")), qPrintable(note));
+}
+
 void ErrorBoxTest::showsTextLiterallyAndCompletely_data()
 {
     QTest::addColumn<QString>("message");
@@ -161,12 +298,16 @@ void ErrorBoxTest::showsTextLiterallyAndCompletely_data()
         << QStringLiteral("erste Zeile\nzweite Zeile\n\nvierte Zeile");
     QTest::newRow("leading and trailing blanks stay") << QStringLiteral("   eingerückt   ");
     QTest::newRow("umlauts stay") << QStringLiteral("'äöüß' ist kein gültiger Integerwert.");
-    QTest::newRow("long text is not shortened") << QString(20000, QLatin1Char('9')) + QStringLiteral(" Ende");
+    QTest::newRow("a long text copies whole") << QString(20000, QLatin1Char('9')) + QStringLiteral(" Ende");
     QTest::newRow("no-break spaces stay") << Rejected(QStringLiteral("1\u00a02\u20073\u202f4"));
     QTest::newRow("direction controls stay") << Rejected(QStringLiteral("\u202e16\u2067x\u2069\u2069\u200f"));
     QTest::newRow("every kind of line break stays")
         << QStringLiteral("a\r\nb\rc\u2028d\u2029e\u0085f\vg\fh\n\n");
-    QTest::newRow("NUL and surrogates stay") << Rejected(QStringLiteral("1\u00002\U0001F600\U000E0031"));
+    QTest::newRow("line breaks inside the quote stay") << Rejected(QStringLiteral("1\r\n\u202e2\n"));
+    QTest::newRow("NUL, frame marks and surrogates stay")
+        << Rejected(QStringLiteral("1\u00002\U0001F600\U000E0031\ufdd0\ufdd1"));
+    QTest::newRow("CR LF at the cut of a long text stays")
+        << QString(399, QLatin1Char('1')) + QStringLiteral("\r\n") + QString(20000, QLatin1Char('2'));
 }
 
 void ErrorBoxTest::showsTextLiterallyAndCompletely()
@@ -178,8 +319,48 @@ void ErrorBoxTest::showsTextLiterallyAndCompletely()
         copied = CopyAll(*View(box));
         held = View(box)->Message();
     });
-    QCOMPARE(copied, message);
-    QCOMPARE(held, message);
+    QVERIFY(copied == message);
+    QVERIFY(held == message);
+}
+
+void ErrorBoxTest::showsWholeUpToTheLimitThenTheShortForm_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    const QString limit(MessageText::kWholeUpTo, QLatin1Char('9'));
+    const QString past = limit + QLatin1Char('8');
+    QTest::newRow("at the limit: whole") << limit << limit;
+    QTest::newRow("one past it: start, count, end") << past << SpokenMessage::Of(past);
+    const QString lines = QStringLiteral("7\n").repeated(6000);
+    QTest::newRow("short lines: start, count, end")
+        << lines << QString(SpokenMessage::Of(lines)).replace(QLatin1Char('\n'), QChar::ParagraphSeparator);
+    QTest::newRow("NUL shown as its symbol") << QStringLiteral("7\u00008") << QStringLiteral("7\u24008");
+}
+
+void ErrorBoxTest::showsWholeUpToTheLimitThenTheShortForm()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QString text;
+    ShowAndInspect(message, [&](QDialog& box) {
+        QTextCursor all(View(box)->document());
+        all.select(QTextCursor::Document);
+        text = all.selectedText();
+    });
+    QCOMPARE(text, shown);
+}
+
+void ErrorBoxTest::everyLineBreakStartsALine()
+{
+    // Unicode's mandatory breaks, CR LF one of them; a field cuts a pasted text at all but VT and FF.
+    const QString message = QStringLiteral("a\r\nb\rc\vd\fe\u0085f\u2028g\u2029h");
+    QStringList lines;
+    ShowAndInspect(message, [&](QDialog& box) {
+        for (QTextBlock block = View(box)->document()->firstBlock(); block.isValid(); block = block.next()) {
+            lines.append(block.text());
+        }
+    });
+    QCOMPARE(lines, QString(QStringLiteral("abcdefgh")).split(QString(), Qt::SkipEmptyParts));
 }
 
 void ErrorBoxTest::shortMessageIsCompactWithoutScrollBars()
@@ -189,7 +370,7 @@ void ErrorBoxTest::shortMessageIsCompactWithoutScrollBars()
     bool textFits = false;
     ShowAndInspect(QStringLiteral("'abc' ist kein gültiger Integerwert."), [&](QDialog& dialog) {
         box = dialog.geometry();
-        const MessageView* view = View(dialog);
+        MessageText* view = View(dialog);
         scrollBar = view->verticalScrollBar()->isVisible() || view->horizontalScrollBar()->isVisible();
         textFits = TextFits(*view);
     });
@@ -226,63 +407,57 @@ void ErrorBoxTest::wrapsAtLineBreakOpportunities()
     }
 }
 
-void ErrorBoxTest::hugeTextWrapsScrollsAndFitsTheScreen_data()
+void ErrorBoxTest::longTextFitsTheScreen_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::newRow("digits") << QString(1000000, QLatin1Char('7'));
+    QTest::addColumn<bool>("scrolls");
+    QTest::newRow("10,000 digits, whole") << QString(MessageText::kWholeUpTo - 33, QLatin1Char('7')) << true;
+    QTest::newRow("digits") << QString(1000000, QLatin1Char('7')) << false;
     QString runs;
     for (int i = 0; i < 1000; ++i) {
         runs += QString(900, QLatin1Char('1')) + QChar(i % 2 == 0 ? u'\u00a0' : u'\u202f');
     }
-    QTest::newRow("digit runs between no-break spaces") << runs;
-    QTest::newRow("zero-width spaces") << QString(1000000, QChar(u'\u200b'));
+    QTest::newRow("digit runs between no-break spaces") << runs << false;
+    QTest::newRow("zero-width spaces") << QString(1000000, QChar(u'\u200b')) << false;
     QTest::newRow("one digit under combining accents")
-        << QLatin1Char('1') + QString(1000000, QChar(u'\u0301'));
-    QTest::newRow("short lines") << QStringLiteral("7\n").repeated(500000);
+        << QLatin1Char('1') + QString(1000000, QChar(u'\u0301')) << false;
+    QTest::newRow("short lines") << QStringLiteral("7\n").repeated(500000) << true;
 }
 
-void ErrorBoxTest::hugeTextWrapsScrollsAndFitsTheScreen()
+void ErrorBoxTest::longTextFitsTheScreen()
 {
     QFETCH(QString, text);
+    QFETCH(bool, scrolls);
     const QString message = Rejected(text);
     QRect frame;
     QRect available;
     bool scrollBar = false;
-    qsizetype lineCount = 0;
     QString overflowing;
     QString copied;
     ShowAndInspect(message, [&](QDialog& box) {
         frame = box.frameGeometry();
         available = box.screen()->availableGeometry();
-        MessageView* view = View(box);
+        MessageText* view = View(box);
         scrollBar = view->verticalScrollBar()->isVisible() && view->verticalScrollBar()->maximum() > 0;
-        lineCount = view->LineCount();
-        // Every line in view, at the top and at the bottom, ends inside the view.
-        for (const int end : {QAbstractSlider::SliderToMinimum, QAbstractSlider::SliderToMaximum}) {
-            view->verticalScrollBar()->triggerAction(QAbstractSlider::SliderAction(end));
-            for (qsizetype at = view->PositionAt(QPoint()); !view->CharacterRect(at).isNull();) {
-                const auto [start, next] = view->LineAround(at);
-                const QRect last = view->CharacterRect(std::max(start, next - 1));
-                if (last.right() >= view->viewport()->width() && overflowing.isEmpty()) {
-                    overflowing = QStringLiteral("line at %1 ends at x %2").arg(start).arg(last.right());
+        for (QTextBlock block = view->document()->firstBlock(); block.isValid(); block = block.next()) {
+            for (int i = 0; i < block.layout()->lineCount() && overflowing.isEmpty(); ++i) {
+                if (block.layout()->lineAt(i).naturalTextWidth() > view->viewport()->width()) {
+                    overflowing = QStringLiteral("line %1 of paragraph %2").arg(i).arg(block.blockNumber());
                 }
-                if (next >= message.size()) {
-                    break;
-                }
-                at = next;
             }
         }
         copied = CopyAll(*view);
     });
-    if (!WindowsGetFocus()) {
-        QEXPECT_FAIL("",
-                     "With no window active the box leaves out the title bar that Qt draws itself on Wayland",
-                     Continue);
+    if (!WindowsGetFocus() && scrolls) {
+        QEXPECT_FAIL(
+            "",
+            "With no window active a box as tall as the screen leaves out the title bar that Qt draws "
+            "itself on Wayland",
+            Continue);
     }
     QVERIFY2(available.contains(frame),
              qPrintable(QStringLiteral("%1 x %2").arg(frame.width()).arg(frame.height())));
-    QVERIFY(scrollBar);
-    QVERIFY2(lineCount > 1000, qPrintable(QString::number(lineCount)));
+    QCOMPARE(scrollBar, scrolls);
     QVERIFY2(overflowing.isEmpty(), qPrintable(overflowing));
     QVERIFY(copied == message);
 }
@@ -292,44 +467,106 @@ void ErrorBoxTest::textIsSelectableAndCopyable()
     const QString message = QStringLiteral("Zeile <b>eins</b>\nZeile zwei");
     QString mouseSelection;
     QString keyboardSelection;
-    QGuiApplication::clipboard()->clear();
+    QString copied;
     ShowAndInspect(message, [&](QDialog& box) {
-        MessageView* view = View(box);
-        const int firstLine = view->CharacterRect(0).center().y();
+        MessageText* view = View(box);
+        const int firstLine = view->cursorRect(QTextCursor(view->document())).center().y();
         QTest::mousePress(view->viewport(), Qt::LeftButton, {}, QPoint(0, firstLine));
         QTest::mouseMove(view->viewport(), QPoint(view->viewport()->width() - 1, firstLine));
         QTest::mouseRelease(view->viewport(), Qt::LeftButton, {},
                             QPoint(view->viewport()->width() - 1, firstLine));
-        mouseSelection = view->SelectedText();
+        mouseSelection = Selected(*view);
         QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
-        keyboardSelection = view->SelectedText();
-        QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+        keyboardSelection = Selected(*view);
+        copied = CopySelection(*view);
     });
     QCOMPARE(mouseSelection, QStringLiteral("Zeile <b>eins</b>"));
     QCOMPARE(keyboardSelection, message);
-    ZELVANO_SKIP_WITHOUT_FOCUS();
-    QCOMPARE(QGuiApplication::clipboard()->text(), message);
+    QCOMPARE(copied, message);
+}
+
+void ErrorBoxTest::shiftArrowsCopyExactlyThePartSelected_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a plain sentence") << QStringLiteral("Fehler beim Lesen.");
+    QTest::newRow("quoted override") << Rejected(QStringLiteral("\u202e16"));
+    QTest::newRow("quoted isolates, one left open, one unmatched")
+        << Rejected(QStringLiteral("\u2069a\u2067b"));
+    QTest::newRow("quote over two lines") << Rejected(QStringLiteral("1\r\n\u05d02"));
+    QTest::newRow("NUL and no-break space") << Rejected(QStringLiteral("7\u00008\u00a09"));
+    QTest::newRow("surrogate pair") << Rejected(QStringLiteral("1\U0001F6002"));
+    QTest::newRow("short form") << Rejected(QString(20000, QLatin1Char('5')));
+}
+
+void ErrorBoxTest::shiftArrowsCopyExactlyThePartSelected()
+{
+    QFETCH(QString, message);
+    QString wrong;
+    QString whole;
+    QString fromEnd;
+    ShowAndInspect(message, [&](QDialog& box) {
+        MessageText* view = View(box);
+        view->setFocus(Qt::TabFocusReason);
+        // From the start, one more character at a time, each copy the start of the message.
+        QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
+        for (int step = 0; step <= ShownLength(*view) && wrong.isEmpty(); ++step) {
+            QTest::keyClick(view, Qt::Key_Right, Qt::ShiftModifier);
+            whole = CopySelection(*view);
+            if (!message.startsWith(whole) || whole.isEmpty()) {
+                wrong = QStringLiteral("step %1 copied '%2'").arg(step).arg(whole);
+            }
+        }
+        // From the end back, each copy the end of the message.
+        QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
+        for (int step = 0; step <= ShownLength(*view) && wrong.isEmpty(); ++step) {
+            QTest::keyClick(view, Qt::Key_Left, Qt::ShiftModifier);
+            fromEnd = CopySelection(*view);
+            if (!message.endsWith(fromEnd) || fromEnd.isEmpty()) {
+                wrong = QStringLiteral("step %1 back copied '%2'").arg(step).arg(fromEnd);
+            }
+        }
+    });
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    QVERIFY(whole == message);
+    QVERIFY(fromEnd == message);
 }
 
 void ErrorBoxTest::contextMenuOffersGermanCopyAndSelectAll()
 {
+    const QString message = Rejected(QStringLiteral("1\u00a02\u202e3"));
     QStringList actions;
-    ShowAndInspect(QStringLiteral("Fehler."), [&](QDialog& box) {
-        MessageView* view = View(box);
-        const QPoint at = view->viewport()->rect().center();
-        QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
-        QApplication::sendEvent(view->viewport(), &event);
-        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-            for (const QAction* action : menu->actions()) {
+    QString copied;
+    QGuiApplication::clipboard()->clear();
+    ShowAndInspect(message, [&](QDialog& box) {
+        MessageText* view = View(box);
+        // Opens the menu and triggers the action named, if it is enabled.
+        const auto choose = [&](const QString& name) {
+            const QPoint at = view->viewport()->rect().center();
+            QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
+            QApplication::sendEvent(view->viewport(), &event);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu == nullptr) {
+                return;
+            }
+            actions.clear();
+            for (QAction* action : menu->actions()) {
+                const QString text = action->text().section(QLatin1Char('\t'), 0, 0);
                 if (!action->isSeparator()) {
-                    actions.append(action->text().section(QLatin1Char('\t'), 0, 0));
+                    actions.append(text);
+                }
+                if (text == name && action->isEnabled()) {
+                    action->trigger();
                 }
             }
             menu->close();
-        }
+        };
+        choose(QStringLiteral("Alles auswählen"));
+        choose(QStringLiteral("&Kopieren"));
+        copied = WindowsGetFocus() ? QGuiApplication::clipboard()->text() : Selected(*view);
     });
     QVERIFY2(actions.contains(QStringLiteral("&Kopieren")), qPrintable(actions.join(QLatin1Char('|'))));
     QVERIFY2(actions.contains(QStringLiteral("Alles auswählen")), qPrintable(actions.join(QLatin1Char('|'))));
+    QCOMPARE(copied, message);
 }
 
 void ErrorBoxTest::keysDismiss_data()
@@ -359,7 +596,7 @@ void ErrorBoxTest::keysDismiss()
         QTest::keyClick(target, Qt::Key(key));
     });
     QVERIFY2(!stillOpen, qPrintable(focused));
-    QCOMPARE(focused, inText ? QStringLiteral("zelvano::MessageView") : QStringLiteral("QPushButton"));
+    QCOMPARE(focused, inText ? QStringLiteral("zelvano::MessageText") : QStringLiteral("QPushButton"));
 }
 
 void ErrorBoxTest::restoresActiveWindowAndFocusAndSitsOverIt()
@@ -424,13 +661,14 @@ void ErrorBoxTest::sentenceStaysLeftToRightAroundTheQuotedText()
     QList<QRect> rects;
     QString copied;
     ShowAndInspect(message, [&](QDialog& box) {
-        MessageView* view = View(box);
-        for (qsizetype i = 0; i < message.size(); ++i) {
-            rects.append(view->CharacterRect(i));
+        MessageText* view = View(box);
+        for (const int position : ShownPositions(*view)) {
+            rects.append(position < 0 ? QRect() : CharacterRect(*view, position));
         }
         copied = CopyAll(*view);
     });
     QCOMPARE(copied, message);
+    QCOMPARE(rects.size(), message.size());
     const auto where = [&](qsizetype i) {
         return QStringLiteral("%1 at x %2 .. %3")
             .arg(message.mid(i, 1))
@@ -456,21 +694,20 @@ void ErrorBoxTest::sentenceStaysLeftToRightAroundTheQuotedText()
 
 void ErrorBoxTest::quoteKeepsItsDirectionOnEveryLine()
 {
-    // The quote begins left to right; its second line, which the zero-width spaces push to the next
-    // line whatever the font, begins with a Hebrew letter.
-    const QString message =
-        Rejected(QLatin1Char('a') + QString(398, QChar(u'\u200b')) + QStringLiteral("\u05d0 16 Ende"));
+    // The quote begins left to right; its second line begins with a Hebrew letter.
+    const QString message = Rejected(QStringLiteral("a\n\u05d0 16 Ende"));
     const qsizetype hebrew = message.indexOf(QChar(u'\u05d0'));
     QRect letter;
     QRect digit;
     QRect word;
     QRect opening;
     ShowAndInspect(message, [&](QDialog& box) {
-        const MessageView* view = View(box);
-        letter = view->CharacterRect(hebrew);
-        digit = view->CharacterRect(hebrew + 2);
-        word = view->CharacterRect(hebrew + 5);
-        opening = view->CharacterRect(0);
+        const MessageText* view = View(box);
+        const QList<int> positions = ShownPositions(*view);
+        letter = CharacterRect(*view, positions[hebrew]);
+        digit = CharacterRect(*view, positions[hebrew + 2]);
+        word = CharacterRect(*view, positions[hebrew + 5]);
+        opening = CharacterRect(*view, positions[0]);
     });
     QVERIFY(letter.top() > opening.top());
     QCOMPARE(word.top(), letter.top());
@@ -523,7 +760,7 @@ void ErrorBoxTest::invisibleCharactersAreNamedUnderTheMessage()
     bool noteInBox = false;
     QString copied;
     ShowAndInspect(message, [&](QDialog& box) {
-        const MessageView* view = View(box);
+        const MessageText* view = View(box);
         if (const auto* label = box.findChild<QLabel*>(QStringLiteral("invisible"))) {
             note = label->text();
             noteUnderMessage = label->geometry().top() >= view->geometry().bottom() &&
@@ -543,7 +780,7 @@ void ErrorBoxTest::invisibleCharactersAreNamedUnderTheMessage()
     QVERIFY(noteInBox);
 }
 
-void ErrorBoxTest::screenReaderReadsTheMessageLineByLine()
+void ErrorBoxTest::screenReaderReadsTheTextLineByLine()
 {
     QString message;
     for (int i = 0; i < 60; ++i) {
@@ -556,7 +793,7 @@ void ErrorBoxTest::screenReaderReadsTheMessageLineByLine()
     QStringList spokenLines;
     QStringList shownLines;
     ShowAndInspect(message, [&](QDialog& box) {
-        MessageView* view = View(box);
+        MessageText* view = View(box);
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(view);
         QAccessibleTextInterface* textInterface =
             accessible != nullptr ? accessible->textInterface() : nullptr;
@@ -567,13 +804,18 @@ void ErrorBoxTest::screenReaderReadsTheMessageLineByLine()
                                                                : QStringLiteral("other");
         readOnly = accessible->state().readOnly;
         text = textInterface->text(0, textInterface->characterCount());
-        for (int at = 0; at < textInterface->characterCount();) {
+        // Qt's lines leave out the blanks they end with.
+        for (int at = 0; at < textInterface->characterCount(); ++at) {
             int start = 0;
             int end = 0;
-            spokenLines.append(textInterface->textAtOffset(at, QAccessible::LineBoundary, &start, &end));
-            at = std::max(end, at + 1);
+            const QString line = textInterface->textAtOffset(at, QAccessible::LineBoundary, &start, &end);
+            if (start == at) {
+                spokenLines.append(line);
+            }
         }
-        shownLines = Lines(*view);
+        for (const QString& line : Lines(*view)) {
+            shownLines.append(line.trimmed());
+        }
     });
     QCOMPARE(role, QStringLiteral("text"));
     QVERIFY(readOnly);

@@ -33,6 +33,14 @@ void SpokenMessageTest::spokenForm_data()
     QTest::newRow("no cut parts a surrogate pair")
         << QString(399, u'a') + grin + QString(1600, u'b') + grin + QString(99, u'c')
         << QString(399, u'a') + QStringLiteral(" … 1.602 weitere Zeichen … ") + QString(99, u'c');
+    QTest::newRow("NUL said by name")
+        << QStringLiteral("'7") + QChar(u'\0') + QStringLiteral("8' ist kein Wert.")
+        << QStringLiteral("'7 Nullzeichen 8' ist kein Wert.");
+    QTest::newRow("NUL in the start and the end of a long message")
+        << QChar(u'\0') + QString(2000, u'x') + QChar(u'\0')
+        << QStringLiteral(" Nullzeichen ") + QString(399, u'x') +
+               QStringLiteral(" … 1.502 weitere Zeichen … ") + QString(99, u'x') +
+               QStringLiteral(" Nullzeichen ");
     QTest::newRow("40 million characters")
         << QString(40'000'000, u'7')
         << QString(400, u'7') + QStringLiteral(" … 39.999.500 weitere Zeichen … ") + QString(100, u'7');

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+#include "platform/errorbox/ErrorBox.h"
+
+namespace zelvano {
+
+// Shows the error box with message and hands the box to inspect while it is open; closes it afterwards
+// unless inspect did. Returns whether the box was still open after inspect.
+inline bool ShowAndInspect(const QString& message, const std::function<void(QDialog& box)>& inspect)
+{
+    bool stillOpen = false;
+    QTimer::singleShot(0, [&] {
+        QPointer<QDialog> box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (box == nullptr) {
+            return;
+        }
+        inspect(*box);
+        if (box != nullptr && box->isVisible()) {
+            stillOpen = true;
+            box->reject();
+        }
+    });
+    ErrorBox::Show(QStringLiteral("Zelvano"), message);
+    return stillOpen;
+}
+
+} // namespace zelvano
