@@ -17,7 +17,6 @@
 #include "platform/accessibility/Accessibility.h"
 #include "platform/controls/EditAccessible.h"
 #include "platform/errorbox/ErrorBox.h"
-
 #include "platform/errorbox/LineBreak.h"
 
 namespace zelvano {
@@ -96,15 +95,12 @@ void TEdit::focusOutEvent(QFocusEvent* event)
 
 namespace {
 
-bool IsLineBreak(QChar c)
-{
-    return EndsPastedLine(c.unicode());
-}
-
 // Returns the text up to its first line break, or all of it.
 QString FirstLine(const QString& text)
 {
-    return text.left(std::find_if(text.cbegin(), text.cend(), IsLineBreak) - text.cbegin());
+    return text.left(
+        std::find_if(text.cbegin(), text.cend(), [](QChar c) { return EndsPastedLine(c.unicode()); }) -
+        text.cbegin());
 }
 
 } // namespace
