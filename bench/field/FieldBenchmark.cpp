@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <functional>
 #include <sys/resource.h>
 #include <vector>
@@ -17,6 +16,7 @@
 
 #include "bench/BenchFigures.h"
 #include "platform/controls/TApplication.h"
+#include "tests/support/ResidentMemory.h"
 #include "ui/TForm1.h"
 
 namespace zelvano {
@@ -32,11 +32,7 @@ double CpuSeconds()
 
 double ResidentMiB()
 {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0;
-    long resident = 0;
-    statm >> pages >> resident;
-    return double(resident) * double(getpagesize()) / (1024.0 * 1024.0);
+    return double(ResidentMemory::Of().nowKiB) / 1024.0;
 }
 
 // Notes the end of the next painted frame of one widget.
