@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The window on a given screen, as a user sees it there: where its frame
 # lies, and, after converting -1, whether every text shows whole. Saves a
-# screenshot of the screen and prints its path.
+# screenshot of the screen and one of the window with its frame, and prints
+# their paths.
 # Usage: screen.sh PROGRAM WIDTHxHEIGHT SCALING "LEFT TOP WIDTH HEIGHT"
 #   SCALING is 1, dpi=N (Xft.dpi N) or factor=F (QT_SCALE_FACTOR F)
 #   LEFT TOP WIDTH HEIGHT is the frame expected in screen pixels; at a
@@ -139,6 +140,8 @@ shot="$PWD/screen-$size-${scaling/=/-}.png"
 PROBLEM=
 wait_until 20 converted || fail "$PROBLEM"
 echo "screenshot: $shot"
+import -window "$MAIN" -frame "$PWD/window-$size-${scaling/=/-}.png"
+echo "screenshot: $PWD/window-$size-${scaling/=/-}.png"
 if [ $fits = no ]; then
     echo "passed: $size $scaling, a screen smaller than the window"
 else

@@ -3,7 +3,8 @@
 # one left where fontconfig knows no other: 32 digits overflow the field, and
 # it must still show the start of its text. Its first digits must look
 # exactly as the same digits do at the start of the decimal field, where
-# they fit.
+# they fit. Saves a screenshot of the window with its frame for each value
+# and prints its path.
 # Usage: wide_face.sh PROGRAM
 source "$(dirname "$0")/lib.sh"
 program=$1
@@ -67,10 +68,12 @@ shows_start()
     client_click "$MAIN" "${EDIT2_AT[@]}"
     xdotool mousemove 0 0
     DIFFERING=
-    wait_until 20 starts_alike || true
-    cp "$WORK/shot.png" "$PWD/wide-face-$1.png"
+    if ! wait_until 20 starts_alike; then
+        cp "$WORK/shot.png" "$PWD/wide-face-$1.png"
+        fail "the binary field of $1 does not start with $2: $DIFFERING pixels differ; see $PWD/wide-face-$1.png"
+    fi
+    import -window "$MAIN" -frame "$PWD/wide-face-$1.png"
     echo "screenshot: $PWD/wide-face-$1.png"
-    [ "$DIFFERING" = 0 ] || fail "the binary field of $1 does not start with $2: $DIFFERING pixels differ"
 }
 
 shows_start -2147483648 10
