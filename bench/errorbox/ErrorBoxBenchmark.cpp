@@ -13,13 +13,13 @@
 
 #include <QClipboard>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
 #include "bench/BenchFigures.h"
 #include "platform/controls/TApplication.h"
+#include "tests/support/ResidentMemory.h"
 #include "ui/TForm1.h"
 
 namespace zelvano {
@@ -75,31 +75,6 @@ private:
     bool copy_ = false;
     qint64 elapsedNs_ = 0;
 };
-
-// A line of /proc/self/status in MiB, -1 where there is none (not Linux).
-double StatusMiB(const char* key)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return -1;
-    }
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(key)) {
-            return line.mid(qsizetype(qstrlen(key))).trimmed().split(' ').value(0).toDouble() / 1024;
-        }
-    }
-    return -1;
-}
-
-// Lets the peak resident size start again from the present one (Linux; elsewhere the peak stays the
-// process's).
-void ResetPeak()
-{
-    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
-    if (clearRefs.open(QIODevice::WriteOnly)) {
-        clearRefs.write("5");
-    }
-}
 
 // Runs of 900 digits, each followed by one of the three no-break spaces in turn.
 QString DigitRunsWithNoBreakSpaces(qsizetype count)
@@ -174,19 +149,19 @@ void Measure(const TextKind& kind, int runs, FirstFrameClock& clock)
     Form1->Button1->setFocus(Qt::MouseFocusReason);
     QTest::qWait(50);
     QGuiApplication::clipboard()->clear();
-    const double before = StatusMiB("VmRSS:");
-    ResetPeak();
+    const double before = double(ResidentMemory::Of().nowKiB) / 1024;
+    ResidentMemory::ResetPeak();
     std::vector<double> times;
     for (int run = 0; run < runs; ++run) {
         clock.Start(run == runs - 1);
         QTest::mouseClick(Form1->Button1, Qt::LeftButton);
         times.push_back(clock.Elapsed());
     }
-    const double peak = StatusMiB("VmHWM:");
+    const double peak = double(ResidentMemory::Of().peakKiB) / 1024;
     const bool exact = QGuiApplication::clipboard()->text() == message;
     QGuiApplication::clipboard()->clear();
     QTest::qWait(50);
-    const double after = StatusMiB("VmRSS:");
+    const double after = double(ResidentMemory::Of().nowKiB) / 1024;
     std::printf("%-38s %9.1f ms (min %.1f, max %.1f)   RSS %7.1f  peak %7.1f  after %7.1f MiB   copy %s\n",
                 kind.name, Median(times), *std::min_element(times.begin(), times.end()),
                 *std::max_element(times.begin(), times.end()), before, peak, after,

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <functional>
 #include <limits>
 #include <sys/resource.h>
@@ -19,6 +18,7 @@
 
 #include "bench/BenchFigures.h"
 #include "platform/controls/TApplication.h"
+#include "tests/support/ResidentMemory.h"
 #include "ui/TForm1.h"
 
 namespace zelvano {
@@ -34,11 +34,7 @@ double CpuSeconds()
 
 double ResidentMiB()
 {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0;
-    long resident = 0;
-    statm >> pages >> resident;
-    return double(resident) * double(getpagesize()) / (1024.0 * 1024.0);
+    return double(ResidentMemory::Of().nowKiB) / 1024.0;
 }
 
 // Notes the end of the next painted frame of one widget.

@@ -8,7 +8,8 @@
 // safety net), and the first picture that differs from the settled one in at
 // most 0.1 % of its pixels counts. The tolerance lets a blinking text cursor
 // pass; server-painted backgrounds and borders before the program has drawn
-// do not. Peak memory is the child's ru_maxrss.
+// do not. Peak memory is the child's peak resident size once it has settled,
+// before it is told to end.
 //
 // Usage: zelvano_startup_frame SETTLE_MS PROGRAM [ARGS...]
 // Prints: map_ms=<ms> frame_ms=<ms> rss_kib=<KiB>
@@ -25,12 +26,14 @@
 #include <memory>
 #include <optional>
 #include <poll.h>
-#include <sys/resource.h>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
+
+#include "tests/support/ResidentMemory.h"
 
 namespace {
 
@@ -199,10 +202,10 @@ int main(int argc, char** argv)
         }
     }
 
+    const long peakKiB = zelvano::ResidentMemory::Of(std::to_string(child)).peakKiB;
     kill(child, SIGTERM);
     int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
+    waitpid(child, &status, 0);
     if (frames.empty()) {
         Fail("no window was mapped and drawn in time");
     }
@@ -211,6 +214,6 @@ int main(int argc, char** argv)
     const auto first = std::find_if(frames.begin(), frames.end(), [&](const Frame& frame) {
         return DifferentPixels(frame, settled) <= tolerance;
     });
-    std::printf("map_ms=%.1f frame_ms=%.1f rss_kib=%ld\n", mapMs, first->ms, usage.ru_maxrss);
+    std::printf("map_ms=%.1f frame_ms=%.1f rss_kib=%ld\n", mapMs, first->ms, peakKiB);
     return 0;
 }

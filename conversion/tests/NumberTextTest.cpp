@@ -32,7 +32,8 @@ constexpr ParseCase kParseCases[] = {
     {"0010", 10},
     {"-007", -7},
     {"000000000000000000002147483647", INT32_MAX},
-    // digits read eight at a time: every width around eight, and the bytes next to '0' and '9'
+    // runs of one to nine digits, too few to overflow; '/' and ':' just outside '0'..'9', and bytes
+    // with the high bit set, below '0' where char is signed
     {"7", 7},
     {"12", 12},
     {"123", 123},

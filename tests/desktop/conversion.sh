@@ -10,10 +10,10 @@ start_wm
 start_zelvano "$program"
 
 # "16" is selected in the focused decimal field, so typing replaces it; Enter
-# in a field converts nothing.
+# in a field converts nothing. The program takes the keys and the clicks
+# that read a field in the order they come, so what they read comes after.
 xdotool type --delay 20 -- "-1"
 xdotool key Return
-sleep 0.3
 expect "Edit2 after Enter in Edit1" "$(field_text "$MAIN" "${EDIT2_AT[@]}")" "Edit2"
 client_click "$MAIN" "${BUTTON1_AT[@]}"
 expect "Edit2 for -1" "$(field_text "$MAIN" "${EDIT2_AT[@]}")" "FFFFFFFF"
@@ -24,7 +24,6 @@ client_click "$MAIN" "${EDIT1_AT[@]}"
 xdotool key ctrl+a
 xdotool type --delay 20 -- "\$ff"
 xdotool key Tab Tab Tab Return
-sleep 0.3
 expect "Edit2 for \$ff" "$(field_text "$MAIN" "${EDIT2_AT[@]}")" "000FF"
 
 # An invalid text: the box under the application title, the message, and
@@ -35,15 +34,13 @@ xdotool type --delay 20 -- "255 "
 client_click "$MAIN" "${BUTTON1_AT[@]}"
 box=$(find_window 10 "$APP_PID" '^zelvano$') || fail "no error box"
 expect "error box caption" "$(property "$box" _NET_WM_NAME)" "zelvano"
-wait_until 10 is_active "$box" || fail "the error box did not become active"
+wait_until 20 has_focus "$box" || fail "the error box did not get the keyboard focus"
 expect "error box transient for" "$(xprop -id "$box" WM_TRANSIENT_FOR | sed -n 's/.*# //p')" \
     "$(printf '0x%x' "$MAIN")"
-xdotool key Tab ctrl+a ctrl+c
-sleep 0.2
-expect "error message" "$(timeout 5 xclip -o -selection clipboard)" "'255 ' ist kein gültiger Integerwert."
+expect "error message" "$(copied Tab ctrl+a ctrl+c)" "'255 ' ist kein gültiger Integerwert."
 xdotool key Escape
 wait_until 10 sh -c "! xwininfo -id $box | grep -q IsViewable" || fail "the error box stayed open"
-wait_until 10 is_active "$MAIN" || fail "the main window was not active again"
+wait_until 20 has_focus "$MAIN" || fail "the main window did not get the keyboard focus back"
 expect "Edit1 after the box" "$(field_text "$MAIN" "${EDIT1_AT[@]}")" "255 "
 expect "Edit2 after the box" "$(field_text "$MAIN" "${EDIT2_AT[@]}")" "000FF"
 

@@ -75,8 +75,18 @@ start_wm()
 {
     openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
     PIDS+=($!)
-    wait_until 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
-        fail "openbox did not start: $(cat "$WORK/openbox.log")"
+    wait_until 20 wm_started || fail "openbox did not start: $(cat "$WORK/openbox.log")"
+}
+
+# wm_started: succeeds once openbox has ended its start-up. It names its
+# check window first and gives that window the focus last; a window mapped
+# in between may never be managed (seen under load: never framed, never
+# active).
+wm_started()
+{
+    local check
+    check=$(xprop -root _NET_SUPPORTING_WM_CHECK | sed -n 's/^.*window id # //p')
+    [ -n "$check" ] && [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$((check))" ]
 }
 
 # start_app PROGRAM ARGS...: starts the program in the background; its pid
@@ -146,14 +156,39 @@ client_click()
     xdotool mousemove --window "$1" "$2" "$3" click 1
 }
 
+# copied KEYS...: presses the keys, which copy something, and prints what
+# the clipboard then holds; nothing where they copied nothing. Another
+# program's text goes onto the clipboard first, so the copy shows as its
+# change.
+copied()
+{
+    local marker
+    marker="zelvano-test-clipboard-$RANDOM$RANDOM"
+    printf '%s' "$marker" | xclip -selection clipboard -i >/dev/null 2>&1
+    wait_until 10 clipboard_is "$marker" || fail "xclip does not offer the clipboard"
+    xdotool key "$@"
+    wait_until 5 clipboard_is_not "$marker" || return 0
+    timeout 5 xclip -o -selection clipboard
+}
+
+# clipboard_is TEXT: succeeds if the clipboard holds exactly TEXT.
+clipboard_is()
+{
+    [ "$(timeout 5 xclip -o -selection clipboard 2>/dev/null)" = "$1" ]
+}
+
+# clipboard_is_not TEXT: succeeds if the clipboard holds something else.
+clipboard_is_not()
+{
+    ! clipboard_is "$1"
+}
+
 # field_text WINDOW X Y: prints the text of the field at that client point,
 # read the way a user would copy it: click, select all, copy.
 field_text()
 {
     client_click "$1" "$2" "$3"
-    xdotool key ctrl+a ctrl+c
-    sleep 0.2
-    timeout 5 xclip -o -selection clipboard
+    copied ctrl+a ctrl+c
 }
 
 CAPTION='Zelvano  ;  Zahlentypen ineinander umwandeln'
@@ -173,7 +208,7 @@ start_zelvano()
 {
     start_app "$@"
     MAIN=$(find_window 20 "$APP_PID" "^${CAPTION}\$") || fail "no main window: $(cat "$WORK/app.log")"
-    wait_until 10 is_active "$MAIN" || fail "the main window did not become active"
+    wait_until 20 has_focus "$MAIN" || fail "the main window did not get the keyboard focus"
 }
 
 # refused PROGRAM: how the program's line starts where it can open no window.
@@ -194,6 +229,22 @@ is_active()
     [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]
 }
 
+# has_focus WINDOW: succeeds if the window is active and the X server sends
+# it the keys; until both hold, a key may go elsewhere or to nobody.
+has_focus()
+{
+    is_active "$1" && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]
+}
+
+# focus WINDOW: activates the window as a click on its task bar entry does,
+# and waits until it has the keyboard focus.
+focus()
+{
+    has_focus "$1" && return 0
+    xdotool windowactivate "$1" >/dev/null 2>&1 || true
+    wait_until 20 has_focus "$1" || fail "window $1 did not get the keyboard focus"
+}
+
 # expect WHAT ACTUAL EXPECTED
 expect()
 {
@@ -206,16 +257,31 @@ property()
     xprop -id "$1" "$2" | sed -n 's/^[^=]* = //p' | sed 's/^"\(.*\)"$/\1/'
 }
 
-# close_with_alt_f4 WINDOW: the window manager's close key, as a user presses it.
+# close_with_alt_f4 WINDOW: the window manager's close key, as a user presses
+# it, once the window has the focus.
 close_with_alt_f4()
 {
-    timeout 10 xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true
+    focus "$1"
     xdotool key alt+F4
 }
 
-# expect_exit_code PID CODE: the process must end within 10 s with CODE.
+# expect_exit_code PID CODE: the process must end within 20 s with CODE.
 expect_exit_code()
 {
-    wait_exit 10 "$1" || fail "the program did not end"
+    wait_exit 20 "$1" || fail "the program did not end"
     expect "exit code" "$EXIT_CODE" "$2"
+}
+
+# expect_frame WINDOW "LEFT TOP WIDTH HEIGHT": the window's frame must come
+# to that, within 20 s; the window manager may tell the frame after the
+# window is first active, and the program then sizes it.
+expect_frame()
+{
+    wait_until 20 frame_is "$1" "$2" || expect "frame (left top width height)" "$(frame_geometry "$1")" "$2"
+}
+
+# frame_is WINDOW "LEFT TOP WIDTH HEIGHT": succeeds if the frame is that.
+frame_is()
+{
+    [ "$(frame_geometry "$1")" = "$2" ]
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The window on a given screen, as a user sees it there: where its frame
 # lies, and, after converting -1, whether every text shows whole. Saves a
-# screenshot of the screen and prints its path.
+# screenshot of the screen and one of the window with its frame, and prints
+# their paths.
 # Usage: screen.sh PROGRAM WIDTHxHEIGHT SCALING "LEFT TOP WIDTH HEIGHT"
 #   SCALING is 1, dpi=N (Xft.dpi N) or factor=F (QT_SCALE_FACTOR F)
 #   LEFT TOP WIDTH HEIGHT is the frame expected in screen pixels; at a
@@ -55,7 +56,7 @@ frame_as_expected()
 
 # The client area takes its size once the window manager has told the
 # frame's, which may come after the window is first active.
-if ! wait_until 5 frame_as_expected; then
+if ! wait_until 20 frame_as_expected; then
     frame_as_expected || true
     fail "frame $left $top $width $height, expected $want_left $want_top $want_width $want_height" \
         "(within $tolerance)"
@@ -70,13 +71,6 @@ fits=yes
 if [ $fits = yes ] && { [ $((left + width)) -gt "$screen_width" ] || [ $((top + height)) -gt "$screen_height" ]; }; then
     fail "frame $left $top $width $height leaves the $size screen"
 fi
-
-xdotool type --delay 20 -- "-1"
-client_click "$MAIN" "$(px "${BUTTON1_AT[0]}")" "$(px "${BUTTON1_AT[1]}")"
-sleep 0.5
-shot="$PWD/screen-$size-${scaling/=/-}.png"
-import -window root "$shot"
-echo "screenshot: $shot"
 
 # The client area holds every control, so no scroll bar hides one.
 info=$(xwininfo -id "$MAIN")
@@ -105,27 +99,51 @@ ink()
         awk -F'[(,)]' 'NR > 1 { printf "%s", ($4 > 0 ? "#" : ".") } END { print "" }'
 }
 
-# shows_whole WHAT STROKES LEFT TOP WIDTH HEIGHT: the control there shows
-# STROKES separate strokes through the middle of its text, none at its
-# sides; 0 where the letters' strokes may touch, to check the sides only.
+# shows_whole WHAT STROKES LEFT TOP WIDTH HEIGHT: succeeds if the control
+# there shows STROKES separate strokes through the middle of its text, none
+# at its sides, or if it is not wholly on the screen; 0 where the letters'
+# strokes may touch, to check the sides only. Else says why in PROBLEM.
 shows_whole()
 {
     local what=$1 strokes=$2 profile found
     shift 2
+    if [ $((client_x + $(px $(($1 + $3))))) -gt "$screen_width" ] ||
+        [ $((client_y + $(px $(($2 + $4))))) -gt "$screen_height" ]; then
+        return 0
+    fi
     profile=$(ink "$@")
-    [[ $profile == .*#*. ]] || fail "$what: text cut or missing: $profile"
+    if [[ $profile != .*#*. ]]; then
+        PROBLEM="$what: text cut or missing: $profile"
+        return 1
+    fi
     found=$(tr -s '.' '\n' <<<"$profile" | grep -c '#')
     if [ "$strokes" -ne 0 ] && [ "$found" -ne "$strokes" ]; then
-        fail "$what: $found strokes, expected $strokes: $profile"
+        PROBLEM="$what: $found strokes, expected $strokes: $profile"
+        return 1
     fi
 }
 
+# converted: takes the screenshot and succeeds once every control on the
+# screen shows the texts of -1 whole.
+converted()
+{
+    import -window root "$shot"
+    shows_whole "Edit1 with -1" 0 16 56 121 21 &&
+        shows_whole "Edit2 with FFFFFFFF" 8 144 56 142 21 &&
+        shows_whole "Edit3 with 32 ones" 32 293 56 217 21 &&
+        shows_whole "Button1" 0 20 105 141 25
+}
+
+xdotool type --delay 20 -- "-1"
+client_click "$MAIN" "$(px "${BUTTON1_AT[0]}")" "$(px "${BUTTON1_AT[1]}")"
+shot="$PWD/screen-$size-${scaling/=/-}.png"
+PROBLEM=
+wait_until 20 converted || fail "$PROBLEM"
+echo "screenshot: $shot"
+import -window "$MAIN" -frame "$PWD/window-$size-${scaling/=/-}.png"
+echo "screenshot: $PWD/window-$size-${scaling/=/-}.png"
 if [ $fits = no ]; then
     echo "passed: $size $scaling, a screen smaller than the window"
-    exit 0
+else
+    echo "passed: $size $scaling"
 fi
-shows_whole "Edit1 with -1" 0 16 56 121 21
-shows_whole "Edit2 with FFFFFFFF" 8 144 56 142 21
-shows_whole "Edit3 with 32 ones" 32 293 56 217 21
-shows_whole "Button1" 0 20 105 141 25
-echo "passed: $size $scaling"

@@ -10,7 +10,7 @@ start_display
 start_wm
 start_zelvano "$program"
 
-expect "frame (left top width height)" "$(frame_geometry "$MAIN")" "369 269 601 230"
+expect_frame "$MAIN" "369 269 601 230"
 expect "_NET_WM_NAME" "$(property "$MAIN" _NET_WM_NAME)" "$CAPTION"
 expect "_NET_WM_ICON_NAME" "$(property "$MAIN" _NET_WM_ICON_NAME)" "zelvano"
 expect "WM_ICON_NAME" "$(property "$MAIN" WM_ICON_NAME)" "zelvano"

@@ -21,7 +21,7 @@ xdotool type --delay 20 -- "abc"
 client_click "$MAIN" "${BUTTON1_AT[@]}"
 box=$(find_window 10 "$APP_PID" "^${title}\$") || fail "no error box with the caption '$title'"
 expect "error box caption" "$(property "$box" _NET_WM_NAME)" "$title"
-wait_until 10 is_active "$box" || fail "the error box did not become active"
+wait_until 20 has_focus "$box" || fail "the error box did not get the keyboard focus"
 xdotool key Return
 wait_until 10 sh -c "! xwininfo -id $box | grep -q IsViewable" || fail "the error box stayed open"
 

@@ -3,7 +3,8 @@
 # one left where fontconfig knows no other: 32 digits overflow the field, and
 # it must still show the start of its text. Its first digits must look
 # exactly as the same digits do at the start of the decimal field, where
-# they fit.
+# they fit. Saves a screenshot of the window with its frame for each value
+# and prints its path.
 # Usage: wide_face.sh PROGRAM
 source "$(dirname "$0")/lib.sh"
 program=$1
@@ -44,26 +45,35 @@ start_of()
     convert "$WORK/shot.png" -crop "11x15+$((x + $1 + 3))+$((y + 56 + 3))" +repage "$WORK/start-$1.png"
 }
 
+# starts_alike: takes a screenshot and succeeds if the binary field's start
+# looks exactly like the decimal field's; else sets DIFFERING.
+starts_alike()
+{
+    import -window root "$WORK/shot.png"
+    start_of 16
+    start_of 293
+    DIFFERING=$(compare -metric AE "$WORK/start-16.png" "$WORK/start-293.png" null: 2>&1 || true)
+    [ "$DIFFERING" = 0 ]
+}
+
 # shows_start VALUE REFERENCE: converts VALUE, then types REFERENCE, the
 # first digits of its binary text, into the decimal field, and moves the
 # focus on, so that no caret is drawn in either field; the binary field's
-# start must then look exactly like the decimal field's.
+# start must then come to look exactly like the decimal field's.
 shows_start()
 {
-    local differing
     type_into "${EDIT1_AT[@]}" "$1"
     client_click "$MAIN" "${BUTTON1_AT[@]}"
     type_into "${EDIT1_AT[@]}" "$2"
     client_click "$MAIN" "${EDIT2_AT[@]}"
     xdotool mousemove 0 0
-    sleep 0.5
-    import -window root "$WORK/shot.png"
-    cp "$WORK/shot.png" "$PWD/wide-face-$1.png"
+    DIFFERING=
+    if ! wait_until 20 starts_alike; then
+        cp "$WORK/shot.png" "$PWD/wide-face-$1.png"
+        fail "the binary field of $1 does not start with $2: $DIFFERING pixels differ; see $PWD/wide-face-$1.png"
+    fi
+    import -window "$MAIN" -frame "$PWD/wide-face-$1.png"
     echo "screenshot: $PWD/wide-face-$1.png"
-    start_of 16
-    start_of 293
-    differing=$(compare -metric AE "$WORK/start-16.png" "$WORK/start-293.png" null: 2>&1 || true)
-    [ "$differing" = 0 ] || fail "the binary field of $1 does not start with $2: $differing pixels differ"
 }
 
 shows_start -2147483648 10

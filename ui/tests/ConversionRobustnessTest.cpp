@@ -1,37 +1,24 @@
-// 10,000 conversions in a row through the real window, valid and invalid
-// alternately, each invalid one through the error box. Prints the resident
-// memory before and after; no box may stay behind among the window's
-// children, where the sanitizer build's leak check cannot see it.
+// ZELVANO_CONVERSIONS conversions in a row through the real window (10,000
+// under the sanitizers, which check every one; 1,000 in other builds), valid and
+// invalid alternately, each invalid one through the error box. Prints the
+// resident memory before and after; no box may stay behind among the
+// window's children, where the sanitizer build's leak check cannot see it.
 #include <memory>
 
 #include <QApplication>
 #include <QDialog>
-#include <QFile>
 #include <QRandomGenerator>
 #include <QTest>
 
 #include "tests/support/ModalBoxProbe.h"
+#include "tests/support/ResidentMemory.h"
 #include "tests/support/TestMain.h"
 #include "ui/TForm1.h"
 
+using zelvano::ResidentMemory;
 using zelvano::TForm1;
 
 namespace {
-
-// Returns the resident set size of this process in KiB, or -1.
-long ResidentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return -1;
-    }
-    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
-        if (line.startsWith("VmRSS:")) {
-            return line.mid(6).trimmed().split(' ').front().toLong();
-        }
-    }
-    return -1;
-}
 
 // An invalid text of a different kind for each n.
 QString InvalidText(int n)
@@ -60,7 +47,7 @@ class ConversionRobustnessTest : public QObject {
 private slots:
     void initTestCase() { zelvano::DropOffscreenSizeHintWarnings(); }
 
-    void tenThousandConversions()
+    void conversionsInARowLeaveNothingBehind()
     {
         TForm1 form;
         form.show();
@@ -72,10 +59,10 @@ private slots:
         // use is in the figure before.
         long before = 0;
         constexpr int kWarmUp = 100;
-        constexpr int kConversions = 10000;
+        constexpr int kConversions = ZELVANO_CONVERSIONS;
         for (int n = 0; n < kWarmUp + kConversions; ++n) {
             if (n == kWarmUp) {
-                before = ResidentKiB();
+                before = ResidentMemory::Of().nowKiB;
                 probe.Clear();
             }
             if (n % 2 == 0) {
@@ -104,7 +91,7 @@ private slots:
             }
         }
         QCOMPARE(form.findChildren<QDialog*>(), QList<QDialog*>());
-        const long after = ResidentKiB();
+        const long after = ResidentMemory::Of().nowKiB;
         qInfo("%d conversions, half of them through the error box: resident memory %ld KiB before, "
               "%ld KiB after (%+ld KiB)",
               kConversions, before, after, after - before);

@@ -28,6 +28,21 @@ QString FocusName()
     return focus != nullptr ? focus->objectName() : QStringLiteral("(none)");
 }
 
+// Takes "WIDTHxHEIGHT"; returns an invalid size for anything else.
+QSize ParseSize(const QByteArray& text)
+{
+    const QList<QByteArray> parts = text.split('x');
+    return parts.size() == 2 ? QSize(parts[0].toInt(), parts[1].toInt()) : QSize();
+}
+
+// Takes "LEFT TOP WIDTH HEIGHT"; returns an invalid rect for anything else.
+QRect ParseFrame(const QByteArray& text)
+{
+    const QList<QByteArray> parts = text.simplified().split(' ');
+    return parts.size() == 4 ? QRect(parts[0].toInt(), parts[1].toInt(), parts[2].toInt(), parts[3].toInt())
+                             : QRect();
+}
+
 } // namespace
 
 class TForm1Test : public QObject {
@@ -104,10 +119,16 @@ private slots:
         if (QGuiApplication::platformName() == QLatin1String("wayland")) {
             QSKIP("A Wayland compositor places windows itself and does not tell them where");
         }
-        // The offscreen screen, 800 x 800, is too narrow for the designed
-        // place: the window moves left just enough to be on it.
-        QCOMPARE(form_->screen()->availableGeometry(), QRect(0, 0, 800, 800));
-        QCOMPARE(form_->frameGeometry().topLeft(), QPoint(199, 269));
+        // The offscreen platform's own screen, 800 x 800, is too narrow for
+        // the designed place: the window moves left just enough to be on it.
+        // CTest runs this again on screens of other sizes, each named with
+        // its frame in the environment.
+        const QByteArray screen = qgetenv("ZELVANO_SCREEN");
+        const QSize size = screen.isEmpty() ? QSize(800, 800) : ParseSize(screen);
+        const QByteArray frame = qgetenv("ZELVANO_FRAME");
+        const QRect expected = frame.isEmpty() ? QRect(199, 269, 601, 230) : ParseFrame(frame);
+        QCOMPARE(form_->screen()->availableGeometry(), QRect(QPoint(), size));
+        QCOMPARE(form_->frameGeometry(), expected);
     }
 
     void clickConverts_data()
