@@ -1,5 +1,5 @@
 // ZELVANO_CONVERSIONS conversions in a row through the real window (10,000
-// under the sanitizers, which check every one; 1,000 in other builds), valid and
+// under the sanitizers, which check every one; 500 in other builds), valid and
 // invalid alternately, each invalid one through the error box. Prints the
 // resident memory before and after; no box may stay behind among the
 // window's children, where the sanitizer build's leak check cannot see it.
