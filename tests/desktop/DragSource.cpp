@@ -1,6 +1,8 @@
 // A window of another program for the real-display tests: pressed, it drags
 // the text given on its command line, as a text editor drags a selection.
-// Prints "fetched" each time the program it is dropped on asks for the text.
+// Prints "started" as the drag begins, "accepted" when the window under the
+// pointer takes the drop, "fetched" each time the program it is dropped on asks
+// for the text and "ended" once the drag is over, so a test waits for each.
 // Usage: zelvano_drag_source TEXT
 #include <cstdio>
 #include <utility>
@@ -12,6 +14,12 @@
 #include <QWidget>
 
 namespace {
+
+void Say(const char* what)
+{
+    std::printf("%s\n", what);
+    std::fflush(stdout);
+}
 
 class CountedText : public QMimeData {
 protected:
@@ -39,7 +47,14 @@ protected:
         auto* data = new CountedText;
         data->setText(text_);
         drag->setMimeData(data);
+        QObject::connect(drag, &QDrag::actionChanged, [](Qt::DropAction action) {
+            if (action == Qt::CopyAction) {
+                Say("accepted");
+            }
+        });
+        Say("started");
         drag->exec(Qt::CopyAction);
+        Say("ended");
     }
 
 private:

@@ -31,17 +31,10 @@ offers()
 # user would, must be EXPECTED byte for byte (line breaks and all).
 field_is()
 {
-    local what=$1 x=$2 y=$3 expected=$4 actual
-    # An empty field copies nothing and leaves this on the clipboard.
-    offer clipboard 'empty field'
+    local what=$1 x=$2 y=$3 expected=$4
     client_click "$MAIN" "$x" "$y"
-    xdotool key ctrl+a ctrl+c
-    sleep 0.2
-    actual=$(timeout 5 xclip -o -selection clipboard | od -An -c | tr -s ' \n' ' ')
-    if [ "$actual" = "$(printf 'empty field' | od -An -c | tr -s ' \n' ' ')" ]; then
-        actual=$(printf '' | od -An -c | tr -s ' \n' ' ')
-    fi
-    expect "$what" "$actual" "$(printf '%b' "$expected" | od -An -c | tr -s ' \n' ' ')"
+    expect "$what" "$(copied ctrl+a ctrl+c | od -An -c | tr -s ' \n' ' ')" \
+        "$(printf '%b' "$expected" | od -An -c | tr -s ' \n' ' ')"
 }
 
 # select_field X Y: clicks into the field and selects its text.
@@ -74,9 +67,9 @@ select_field "${EDIT1_AT[@]}"
 offer clipboard '255\r\n'
 xdotool key ctrl+v
 client_click "$MAIN" "${BUTTON1_AT[@]}"
-sleep 0.3
-[ -z "$(xdotool search --all --pid "$zelvano" --name '^zelvano$' 2>/dev/null)" ] || fail "an error box for a pasted cell"
+# The copy keys are handled after the click, so a box would be up by then.
 field_is "Edit2 after converting a pasted cell" "${EDIT2_AT[@]}" "000FF"
+[ -z "$(xdotool search --all --pid "$zelvano" --name '^zelvano$' 2>/dev/null)" ] || fail "an error box for a pasted cell"
 
 # The other fields, and the other keys for paste: Shift+Insert for the
 # clipboard, Ctrl+Shift+Insert for the primary selection.
@@ -112,19 +105,20 @@ drop_into_edit1()
     PIDS+=($!)
     source_window=$(find_window 20 "$!" '^zelvano drag source$') || fail "no drag source window"
     wait_until 10 sh -c "xwininfo -id $source_window | grep -q IsViewable" || fail "the drag source is not shown"
-    xdotool windowmove --sync "$source_window" 700 500 >/dev/null 2>&1 || true
+    xdotool windowmove --sync "$source_window" 700 500 >/dev/null 2>&1 || fail "the drag source does not move"
     xdotool mousemove --window "$source_window" 100 50 mousedown 1
-    sleep 0.3
-    for step in 1 2 3 4 5; do
-        xdotool mousemove --window "$source_window" $((100 - step * 20)) 50
-        sleep 0.1
-    done
-    xdotool mousemove --window "$MAIN" "${EDIT1_AT[@]}"
-    sleep 0.3
-    xdotool mousemove --window "$MAIN" $((EDIT1_AT[0] + 2)) "${EDIT1_AT[1]}"
-    sleep 0.3
+    wait_until 10 grep -q '^started' "$WORK/drag_source.log" || fail "the drag did not start"
+    wait_until 10 hover_edit1 || fail "Edit1 does not take the drop"
     xdotool mouseup 1
-    sleep 0.5
+    wait_until 10 grep -q '^ended' "$WORK/drag_source.log" || fail "the drag did not end"
+}
+
+# hover_edit1: moves the pointer over Edit1, each time to another pixel, as
+# each motion asks the field afresh; succeeds once it takes the drop.
+hover_edit1()
+{
+    xdotool mousemove --window "$MAIN" $((EDIT1_AT[0] + RANDOM % 8)) "${EDIT1_AT[1]}"
+    grep -q '^accepted' "$WORK/drag_source.log"
 }
 
 # A drop, with a line break and without: the text is fetched once.
