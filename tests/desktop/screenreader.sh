@@ -227,6 +227,8 @@ wait_until 10 sh -c "! xwininfo -id $box | grep -q IsViewable" || fail "the erro
 # A text far too long to be listened to, pasted into the decimal field: the
 # box says its start, how much was left out, and the end of the message.
 printf '%04999dx' 0 | xclip -selection clipboard >/dev/null 2>&1
+# Pasted before xclip owns the clipboard, the field would get the last text.
+wait_until 10 clipboard_is "$(printf '%04999dx' 0)" || fail "xclip does not offer the clipboard"
 step "Tab, paste 4999 digits and x, Tab to the button, Space" Tab ctrl+v Tab Tab Tab space
 expect_heard 20 "'$(printf '%0399d' 0) … 4.533 weitere Zeichen … $(printf '%067d' 0)x' ist kein gültiger Integerwert."
 step "Enter on OK" Return
