@@ -3,6 +3,7 @@
 #include <csignal>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include <QFileInfo>
@@ -20,6 +21,7 @@ QStringList missing;                  // platforms whose plugin Qt did not find
 std::vector<std::string> silent;      // for each platform listed, its line if it never answers
 volatile std::sig_atomic_t given = 0; // platforms that Qt has given up on
 QtMessageHandler previous = nullptr;
+std::vector<std::pair<QtMsgType, QString>> held; // the rest of what Qt says, until it is up
 
 // Qt's switch "-name" or "--name" (the last one counts; an empty "-display"
 // is none), else the variable.
@@ -96,19 +98,15 @@ void GiveUp(int /*signal*/)
     Leave(silent[std::min(static_cast<std::size_t>(given), silent.size() - 1)]);
 }
 
-// Qt names each platform that it gives up on, and then aborts. What else it
-// says while coming up is about the platforms it passed over (no X display
-// in a Wayland session), not news for the user.
+// Qt names each platform that it gives up on, and then aborts. What its
+// platforms say is about those it passed over (no X display in a Wayland
+// session), not news for the user; the rest waits until a window can open.
 void Take(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type == QtFatalMsg) {
         QStringList problems;
         for (const QString& platform : Platforms()) {
-            // Qt tries its default Wayland display too, but only a named one is news.
-            if (problems.isEmpty() || qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
-                !platform.startsWith(u"wayland")) {
-                problems.append(Problem(platform, false));
-            }
+            problems.append(Problem(platform, false));
         }
         problems.removeDuplicates();
         Leave(Line(problems.isEmpty() ? u"die Qt-Plattformliste ist leer"_s : problems.join(u"; "_s)));
@@ -118,6 +116,8 @@ void Take(QtMsgType type, const QMessageLogContext& context, const QString& mess
             missing.append(message.section(u'"', 1, 1));
         }
         given = given + 1;
+    } else if (context.category != nullptr && !QByteArrayView(context.category).startsWith("qt.qpa")) {
+        held.emplace_back(type, message);
     }
 }
 
@@ -138,7 +138,9 @@ int& StartupEnvironment::Prepare(int& argc, char** argv)
     // it goes first even in a Wayland session; Qt tries the next on failure.
     if (!arguments.contains(u"-platform"_s) && !arguments.contains(u"--platform"_s) &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+        const bool wayland = qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
+                             qEnvironmentVariable("XDG_SESSION_TYPE") == u"wayland";
+        qputenv("QT_QPA_PLATFORM", wayland ? "xcb;wayland" : "xcb");
     }
     // A desktop theme of Qt's (GTK on GNOME) brings up GTK, whose own
     // accessibility bridge would list the program a second time, as an empty
@@ -163,6 +165,9 @@ void StartupEnvironment::Confirm()
         Leave(Line(u"die Qt-Plattform „%1“ findet keinen Bildschirm"_s.arg(QGuiApplication::platformName())));
     }
     qInstallMessageHandler(previous);
+    for (const auto& [type, message] : std::exchange(held, {})) {
+        qt_message_output(type, QMessageLogContext(), message);
+    }
 }
 
 QString StartupEnvironment::Escaped(const QString& text)

@@ -11,11 +11,13 @@ source "$(dirname "$0")/lib.sh"
 program=$1 platforms=$2 case=$3
 prefix=$(refused "$program")
 
-# An X display number that no server holds.
+# dead_display FROM: an X display number that no server holds, claimed by its
+# lock file as a server claims it, so that none starts there meanwhile (the
+# other tests' servers pick free numbers themselves).
 dead_display()
 {
     local number=$1
-    while [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ]; do
+    while [ -e "/tmp/.X11-unix/X$number" ] || ! (set -C && printf '%10d\n' $$ >"/tmp/.X$number-lock") 2>/dev/null; do
         number=$((number + 1))
     done
     echo ":$number"
@@ -40,10 +42,12 @@ nothing)
 display-variable)
     display=$(dead_display 87)
     expect_refusal "$prefix: die X-Anzeige $(quoted "$display") ist nicht erreichbar." DISPLAY="$display" "$program"
+    rm "/tmp/.X${display#:}-lock"
     ;;
 display-switch)
     display=$(dead_display 99)
     expect_refusal "$prefix: die X-Anzeige $(quoted "$display") ist nicht erreichbar." "$program" -display "$display"
+    rm "/tmp/.X${display#:}-lock"
     # Qt takes an empty switch as none given.
     expect_refusal "$prefix: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt." "$program" -display ""
     ;;
