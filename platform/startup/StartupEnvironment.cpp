@@ -54,25 +54,24 @@ QString Problem(const QString& platform, bool silence)
 {
     const QString verdict = silence ? u"antwortet nicht"_s : u"ist nicht erreichbar"_s;
     const QString display = Setting(u"display"_s, "DISPLAY");
-    if (platform.startsWith(u"wayland")) {
-        return missing.contains(platform) ? u"Qts Wayland-Modul fehlt (Debian-Paket qt6-wayland)"_s
-                                          : u"die Wayland-Anzeige „%1“ "_s.arg(
-                                                qEnvironmentVariable("WAYLAND_DISPLAY", u"wayland-0"_s)) +
-                                                verdict;
-    }
+    const bool wayland = platform.startsWith(u"wayland");
     if (missing.contains(platform)) {
-        return u"die Qt-Plattform „%1“ gibt es nicht"_s.arg(platform);
+        return wayland ? u"Qts Wayland-Modul fehlt (Debian-Paket qt6-wayland)"_s
+                       : u"die Qt-Plattform „%1“ gibt es nicht"_s.arg(platform);
+    }
+    if (wayland) {
+        return u"die Wayland-Anzeige „%1“ "_s.arg(qEnvironmentVariable("WAYLAND_DISPLAY", u"wayland-0"_s)) +
+               verdict;
     }
     if (platform != u"xcb") {
         return u"die Qt-Plattform „%1“ "_s.arg(platform) +
                (silence ? verdict : u"lässt sich nicht starten"_s);
     }
-    if (display.isEmpty()) {
-        return qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
-                   ? u"DISPLAY ist nicht gesetzt"_s
-                   : u"weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt"_s;
+    if (!display.isEmpty()) {
+        return u"die X-Anzeige „%1“ "_s.arg(display) + verdict;
     }
-    return u"die X-Anzeige „%1“ "_s.arg(display) + verdict;
+    return qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ? u"DISPLAY ist nicht gesetzt"_s
+                                                        : u"weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt"_s;
 }
 
 std::string Line(const QString& problem)
@@ -87,9 +86,7 @@ std::string Line(const QString& problem)
 // Only write(2) and _exit(2): this may interrupt Qt anywhere.
 void Leave(const std::string& line)
 {
-    if (write(STDERR_FILENO, line.data(), line.size()) < 0) {
-        // Nothing is left to tell it to.
-    }
+    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, line.data(), line.size());
     _exit(1);
 }
 
@@ -125,6 +122,10 @@ void Take(QtMsgType type, const QMessageLogContext& context, const QString& mess
 
 int& StartupEnvironment::Prepare(int& argc, char** argv)
 {
+    arguments.clear();
+    missing.clear();
+    silent.clear();
+    given = 0;
     for (int i = 0; i < argc; ++i) {
         arguments.append(QString::fromLocal8Bit(argv[i]));
     }

@@ -16,6 +16,7 @@ public:
     // comes up (X11 before Wayland unless the user chose a platform, no D-Bus
     // autolaunch, no GTK accessibility bridge), takes Qt's messages and arms
     // a deadline for the display. Returns argc, for the base initializer.
+    // Each call forgets the one before.
     static int& Prepare(int& argc, char** argv);
 
     // Call once Qt is up. Ends the program as above where the platform has
