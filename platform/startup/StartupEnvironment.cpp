@@ -1,5 +1,6 @@
 #include "platform/startup/StartupEnvironment.h"
 
+#include <algorithm>
 #include <csignal>
 #include <string>
 #include <unistd.h>
