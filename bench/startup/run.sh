@@ -5,7 +5,8 @@
 # window manager. For each start the probe
 # (zelvano_startup_frame) reports the time from exec to the first top-level
 # window being mapped, to its first drawn frame, and the peak resident memory.
-# Prints the medians.
+# Prints the medians, and the median over the rounds of zelvano's first frame
+# against the bare window's in the same round.
 #
 # Usage: bench/startup/run.sh BUILD-DIR [ROUNDS] [SETTLE-MS]
 #   ROUNDS     starts per program after one discarded warm-up round (default 30)
@@ -47,6 +48,7 @@ for round in $(seq 0 "$rounds"); do
         program=${programs[$(((round + k) % ${#programs[@]}))]}
         line=$(measure "$program") || { echo "failed: $program" >&2; exit 1; }
         [ "$round" -eq 0 ] || echo "$(basename "$program") $line" >>"$work/results"
+        [ "$round" -eq 0 ] || echo "$(basename "$program") $round $line" | sed 's/[a-z_]*=//g' >>"$work/rounds"
     done
 done
 
@@ -63,6 +65,12 @@ for program in "${programs[@]}"; do
             }
             END { printf "%-12s %12.1f %16.1f %14.1f\n", name, median(map, NR), median(frame, NR), median(rss, NR) / 1024 }'
 done | tee "$work/medians"
-# The layer's own cost: zelvano's first frame against the bare window's.
-awk '{ frame[$1] = $3 } END { printf "zelvano / bare_window, first frame: %.3f\n", frame["zelvano"] / frame["bare_window"] }' \
-    "$work/medians"
+# The layer's own cost: in each round zelvano's first frame against the bare
+# window's of the same round, so that a machine's slow spell weighs on both;
+# the median of those ratios.
+awk '$1 == "zelvano" { z[$2] = $4 } $1 == "bare_window" { b[$2] = $4 }
+    END {
+        for (r in z) if (r in b) ratio[++n] = z[r] / b[r]
+        for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (ratio[j] < ratio[i]) { t = ratio[i]; ratio[i] = ratio[j]; ratio[j] = t }
+        printf "zelvano / bare_window, first frame, median of %d paired rounds: %.3f\n", n, n % 2 ? ratio[(n + 1) / 2] : (ratio[n / 2] + ratio[n / 2 + 1]) / 2
+    }' "$work/rounds"

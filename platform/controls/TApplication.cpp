@@ -1,7 +1,6 @@
 #include "platform/controls/TApplication.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <exception>
 
 #include <QFileInfo>
@@ -11,7 +10,6 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPixmap>
-#include <QProcessEnvironment>
 
 #include "platform/controls/Exception.h"
 #include "platform/errorbox/ErrorBox.h"
@@ -23,52 +21,11 @@ namespace zelvano {
 
 TApplication* Application = nullptr;
 
-namespace {
-
-// The start-up check's connection to the X display, until Qt has its own.
-StartupEnvironment::Platform::XConnection heldXConnection{nullptr, nullptr};
-
-// Qt reads the session bus and its platform from the environment as it comes
-// up, and aborts where it can open no window; so this runs before it, and
-// where no window can be opened it says why in one line and ends the program
-// with exit code 1. Returns argc untouched, for the base initializer.
-int& PrepareEnvironment(int& argc, char** argv)
-{
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) {
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    }
-    QStringList pluginFolders;
-    for (const QString& folder : QCoreApplication::libraryPaths()) {
-        pluginFolders.append(folder + QStringLiteral("/platforms"));
-    }
-    const StartupEnvironment environment(QProcessEnvironment::systemEnvironment(), arguments, pluginFolders);
-    if (const QByteArray address = environment.SessionBusAddress(); !address.isEmpty()) {
-        qputenv("DBUS_SESSION_BUS_ADDRESS", address);
-    }
-    StartupEnvironment::Platform platform = environment.ChoosePlatform();
-    if (!platform.problem.isEmpty()) {
-        std::fprintf(stderr, "%s\n", platform.problem.toLocal8Bit().constData());
-        std::exit(1);
-    }
-    if (!platform.name.isEmpty()) {
-        qputenv("QT_QPA_PLATFORM", platform.name);
-    }
-    // A desktop theme of Qt's (GTK on GNOME) brings up GTK, whose own
-    // accessibility bridge would list the program a second time, as an empty
-    // application beside the one Qt registers; Qt's bridge does not read this.
-    qputenv("NO_AT_BRIDGE", QByteArrayLiteral("1"));
-    heldXConnection = std::move(platform.xConnection);
-    return argc;
-}
-
-} // namespace
-
 TApplication::TApplication(int& argc, char** argv, const char* const* icon)
-    : QApplication(PrepareEnvironment(argc, argv), argv)
+    : QApplication(StartupEnvironment::Prepare(argc, argv), argv)
     , title_(TitleFromFileName(applicationFilePath()))
 {
-    heldXConnection.reset(); // Qt has its own now
+    StartupEnvironment::Confirm();
     // The window system's class of our windows (WM_CLASS) is the title, and the
     // desktop entry names it; Wayland matches the entry by its file name.
     setApplicationName(title_);

@@ -20,9 +20,9 @@ public:
     // program's icon as an XPM array, or nullptr for none; brings Qt up with
     // its German texts and that icon and makes this the global
     // Application. Only one may exist at a time. Where no window can be
-    // opened (no display that answers, no plugin for the platform), writes
-    // one German line that says why on stderr and ends the program with exit
-    // code 1 before Qt comes up.
+    // opened (no display that answers within a few seconds, no plugin for
+    // the platform, no screen), writes one German line that says why on
+    // stderr and ends the program with exit code 1.
     explicit TApplication(int& argc, char** argv, const char* const* icon = nullptr);
 
     // Destroys the forms before Qt goes down.

@@ -1,224 +1,190 @@
 #include "platform/startup/StartupEnvironment.h"
 
-#include <cstring>
-#include <sys/socket.h>
-#include <sys/un.h>
+#include <algorithm>
+#include <csignal>
+#include <string>
 #include <unistd.h>
 #include <utility>
-#include <xcb/xcb.h>
+#include <vector>
 
-#include <QDir>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonObject>
-#include <QPluginLoader>
+#include <QGuiApplication>
+#include <QStringList>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace zelvano {
 
 namespace {
 
-QString Quoted(const QString& text)
+QStringList arguments;
+QStringList missing;                  // platforms whose plugin Qt did not find
+std::vector<std::string> silent;      // for each platform listed, its line if it never answers
+volatile std::sig_atomic_t given = 0; // platforms that Qt has given up on
+QtMessageHandler previous = nullptr;
+std::vector<std::pair<QtMsgType, QString>> held; // the rest of what Qt says, until it is up
+
+// Qt's switch "-name" or "--name" (the last one counts; an empty "-display"
+// is none), else the variable.
+QString Setting(const QString& name, const char* variable)
 {
-    return QStringLiteral("„") + text + QStringLiteral("“");
+    QString value = qEnvironmentVariable(variable);
+    for (qsizetype i = 1; i + 1 < arguments.size(); ++i) {
+        if ((arguments[i] == u"-"_s + name || arguments[i] == u"--"_s + name) &&
+            (!arguments[++i].isEmpty() || name != u"display")) {
+            value = arguments[i];
+        }
+    }
+    return value;
 }
 
-// Connects to the Wayland socket at path and leaves again: a compositor that
-// listens there accepts at once.
-bool WaylandSocketAnswers(const QString& path)
+// Qt's platform list, by name, as Qt reads it.
+QStringList Platforms()
 {
-    const QByteArray bytes = QFile::encodeName(path);
-    sockaddr_un address{};
-    if (bytes.size() >= static_cast<qsizetype>(sizeof address.sun_path)) {
-        return false; // the Wayland library refuses such a path as well
+    QStringList names;
+    for (const QString& entry : Setting(u"platform"_s, "QT_QPA_PLATFORM").split(u';')) {
+        names.append(entry.section(u':', 0, 0).toLower());
     }
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    const int descriptor = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (descriptor < 0) {
-        return false;
+    names.removeAll(QString());
+    return names;
+}
+
+// What is wrong with platform: its display does not answer (silence), or Qt
+// could not bring it up.
+QString Problem(const QString& platform, bool silence)
+{
+    const QString verdict = silence ? u"antwortet nicht"_s : u"ist nicht erreichbar"_s;
+    const QString display = Setting(u"display"_s, "DISPLAY");
+    const bool wayland = platform.startsWith(u"wayland");
+    if (missing.contains(platform)) {
+        return wayland ? u"Qts Wayland-Modul fehlt (Debian-Paket qt6-wayland)"_s
+                       : u"die Qt-Plattform „%1“ gibt es nicht"_s.arg(platform);
     }
-    const bool answers =
-        connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-    close(descriptor);
-    return answers;
+    if (wayland) {
+        return u"die Wayland-Anzeige „%1“ "_s.arg(qEnvironmentVariable("WAYLAND_DISPLAY", u"wayland-0"_s)) +
+               verdict;
+    }
+    if (platform != u"xcb") {
+        return u"die Qt-Plattform „%1“ "_s.arg(platform) +
+               (silence ? verdict : u"lässt sich nicht starten"_s);
+    }
+    if (!display.isEmpty()) {
+        return u"die X-Anzeige „%1“ "_s.arg(display) + verdict;
+    }
+    return qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ? u"DISPLAY ist nicht gesetzt"_s
+                                                        : u"weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt"_s;
+}
+
+std::string Line(const QString& problem)
+{
+    const QString program = QFileInfo(arguments.value(0)).fileName();
+    return StartupEnvironment::Escaped((program.isEmpty() ? u"zelvano"_s : program) +
+                                       u": Das Fenster kann nicht geöffnet werden: "_s + problem + u'.')
+               .toStdString() +
+           '\n';
+}
+
+// Only write(2) and _exit(2): this may interrupt Qt anywhere.
+void Leave(const std::string& line)
+{
+    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, line.data(), line.size());
+    _exit(1);
+}
+
+void GiveUp(int /*signal*/)
+{
+    Leave(silent[std::min(static_cast<std::size_t>(given), silent.size() - 1)]);
+}
+
+// Qt names each platform that it gives up on, and then aborts. What its
+// platforms say is about those it passed over (no X display in a Wayland
+// session), not news for the user; the rest waits until a window can open.
+void Take(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtFatalMsg) {
+        QStringList problems;
+        for (const QString& platform : Platforms()) {
+            problems.append(Problem(platform, false));
+        }
+        problems.removeDuplicates();
+        Leave(Line(problems.isEmpty() ? u"die Qt-Plattformliste ist leer"_s : problems.join(u"; "_s)));
+    }
+    if (QByteArrayView(context.category) == "qt.qpa.plugin" && message.startsWith(u"Could not")) {
+        if (message.startsWith(u"Could not find")) {
+            missing.append(message.section(u'"', 1, 1));
+        }
+        given = given + 1;
+    } else if (context.category != nullptr && !QByteArrayView(context.category).startsWith("qt.qpa")) {
+        held.emplace_back(type, message);
+    }
 }
 
 } // namespace
 
-StartupEnvironment::StartupEnvironment(QProcessEnvironment variables, QStringList arguments,
-                                       QStringList pluginFolders)
-    : variables_(std::move(variables))
-    , arguments_(std::move(arguments))
-    , pluginFolders_(std::move(pluginFolders))
+int& StartupEnvironment::Prepare(int& argc, char** argv)
 {
+    arguments.clear();
+    missing.clear();
+    silent.clear();
+    given = 0;
+    for (int i = 0; i < argc; ++i) {
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    }
+    // Where no session bus is known, D-Bus would autolaunch one for the X
+    // display as the first window comes up: a child process at every start.
+    if (!qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS") &&
+        !QFileInfo::exists(qEnvironmentVariable("XDG_RUNTIME_DIR") + u"/bus"_s)) {
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    }
+    // Only X11 lets a program place its own window (XWayland included), so
+    // it goes first even in a Wayland session; Qt tries the next on failure.
+    if (!arguments.contains(u"-platform"_s) && !arguments.contains(u"--platform"_s) &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        const bool wayland = qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
+                             qEnvironmentVariable("XDG_SESSION_TYPE") == u"wayland";
+        qputenv("QT_QPA_PLATFORM", wayland ? "xcb;wayland" : "xcb");
+    }
+    // A desktop theme of Qt's (GTK on GNOME) brings up GTK, whose own
+    // accessibility bridge would list the program a second time, as an empty
+    // application beside the one Qt registers; Qt's bridge does not read this.
+    qputenv("NO_AT_BRIDGE", "1");
+    for (const QString& platform : Platforms()) {
+        silent.push_back(Line(Problem(platform, true)));
+    }
+    silent.push_back(Line(u"die Anzeige antwortet nicht"_s));
+    previous = qInstallMessageHandler(Take);
+    // A silent display holds Qt forever, a dropped TCP connection minutes.
+    std::signal(SIGALRM, GiveUp);
+    alarm(5);
+    return argc;
 }
 
-QByteArray StartupEnvironment::SessionBusAddress() const
+void StartupEnvironment::Confirm()
 {
-    if (variables_.contains(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"))) {
-        return {};
+    alarm(0);
+    std::signal(SIGALRM, SIG_DFL);
+    if (QGuiApplication::primaryScreen() == nullptr) {
+        Leave(Line(u"die Qt-Plattform „%1“ findet keinen Bildschirm"_s.arg(QGuiApplication::platformName())));
     }
-    const QString runtimeDir = variables_.value(QStringLiteral("XDG_RUNTIME_DIR"));
-    if (!runtimeDir.isEmpty() && QFileInfo::exists(runtimeDir + QStringLiteral("/bus"))) {
-        return {};
+    qInstallMessageHandler(previous);
+    for (const auto& [type, message] : std::exchange(held, {})) {
+        qt_message_output(type, QMessageLogContext(), message);
     }
-    return QByteArrayLiteral("disabled:");
 }
 
-StartupEnvironment::Platform StartupEnvironment::ChoosePlatform() const
+QString StartupEnvironment::Escaped(const QString& text)
 {
-    Platform found;
-    QStringList problems;
-    const Source choice = Switch(QStringLiteral("platform"), QStringLiteral("QT_QPA_PLATFORM"));
-    if (!choice.value.isEmpty()) {
-        for (const QString& entry : choice.value.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-            // What follows a ":" are the plugin's options.
-            const QString problem = Unusable(entry.section(QLatin1Char(':'), 0, 0), choice.name, found);
-            if (problem.isEmpty()) {
-                return found;
-            }
-            problems.append(problem);
-        }
-    } else {
-        QStringList candidates;
-        if (!Switch(QStringLiteral("display"), QStringLiteral("DISPLAY")).value.isEmpty()) {
-            candidates.append(QStringLiteral("xcb"));
-        }
-        if (variables_.contains(QStringLiteral("WAYLAND_DISPLAY")) ||
-            variables_.value(QStringLiteral("XDG_SESSION_TYPE")) == QLatin1String("wayland")) {
-            candidates.append(QStringLiteral("wayland"));
-        }
-        for (const QString& candidate : candidates) {
-            const QString problem = Unusable(candidate, {}, found);
-            if (problem.isEmpty()) {
-                found.name = candidate.toLatin1();
-                return found;
-            }
-            problems.append(problem);
-        }
-        if (candidates.isEmpty()) {
-            problems.append(QStringLiteral("weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt"));
+    QString escaped;
+    for (const char32_t c : text.toUcs4()) {
+        const QChar::Category kind = QChar::category(c);
+        if (c == u'\\' || kind == QChar::Other_Control || kind == QChar::Other_Format ||
+            kind == QChar::Separator_Line || kind == QChar::Separator_Paragraph) {
+            escaped += (c < 0x100 ? u"\\x%1"_s : u"\\u%1"_s).arg(uint{c}, c < 0x100 ? 2 : 4, 16, QChar(u'0'));
+        } else {
+            escaped += QString::fromUcs4(&c, 1);
         }
     }
-    problems.removeDuplicates();
-    QString program = QFileInfo(arguments_.value(0)).fileName();
-    if (program.isEmpty()) {
-        program = QStringLiteral("zelvano");
-    }
-    found.problem = program + QStringLiteral(": Das Fenster kann nicht geöffnet werden: ") +
-                    problems.join(QStringLiteral("; ")) + QLatin1Char('.');
-    return found;
-}
-
-QString StartupEnvironment::Unusable(const QString& platform, const QString& source, Platform& found) const
-{
-    // Qt reads platform names case-blind.
-    const QString name = platform.toLower();
-    const bool wayland = name == QLatin1String("wayland") || name.startsWith(QLatin1String("wayland-"));
-    if (!HasPlugin(name)) {
-        if (name == QLatin1String("xcb")) {
-            return QStringLiteral("Qts X11-Modul fehlt (Debian-Paket qt6-qpa-plugins)");
-        }
-        if (wayland) {
-            return QStringLiteral("Qts Wayland-Modul fehlt (Debian-Paket qt6-wayland)");
-        }
-        return QStringLiteral("die Qt-Plattform %1 (%2) gibt es nicht").arg(Quoted(platform), source);
-    }
-    if (name == QLatin1String("xcb")) {
-        return XDisplayUnusable(found);
-    }
-    if (wayland) {
-        return WaylandDisplayUnusable();
-    }
-    return {};
-}
-
-QString StartupEnvironment::XDisplayUnusable(Platform& found) const
-{
-    const Source display = Switch(QStringLiteral("display"), QStringLiteral("DISPLAY"));
-    if (display.value.isEmpty()) {
-        return QStringLiteral("DISPLAY ist nicht gesetzt");
-    }
-    xcb_connection_t* connection = xcb_connect(display.value.toLocal8Bit().constData(), nullptr);
-    if (xcb_connection_has_error(connection) != 0) {
-        xcb_disconnect(connection);
-        return QStringLiteral("die X-Anzeige %1 (%2) ist nicht erreichbar")
-            .arg(Quoted(display.value), display.name);
-    }
-    found.xConnection = {connection, xcb_disconnect};
-    return {};
-}
-
-QString StartupEnvironment::WaylandDisplayUnusable() const
-{
-    // The Wayland library's own rule: the socket named by WAYLAND_DISPLAY, by
-    // default wayland-0, in XDG_RUNTIME_DIR unless the name is a path.
-    const QString name = variables_.value(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-0"));
-    QString path = name;
-    if (!name.startsWith(QLatin1Char('/'))) {
-        const QString runtimeDir = variables_.value(QStringLiteral("XDG_RUNTIME_DIR"));
-        if (runtimeDir.isEmpty()) {
-            return QStringLiteral(
-                       "die Wayland-Anzeige %1 ist nicht erreichbar, da XDG_RUNTIME_DIR nicht gesetzt ist")
-                .arg(Quoted(name));
-        }
-        path = runtimeDir + QLatin1Char('/') + name;
-    }
-    if (!WaylandSocketAnswers(path)) {
-        const bool named = variables_.contains(QStringLiteral("WAYLAND_DISPLAY"));
-        return QStringLiteral("die Wayland-Anzeige %1%2 ist nicht erreichbar")
-            .arg(Quoted(name), named ? QStringLiteral(" (WAYLAND_DISPLAY)") : QString());
-    }
-    return {};
-}
-
-bool StartupEnvironment::HasPlugin(const QString& platform) const
-{
-    QStringList folders = pluginFolders_;
-    const Source extra =
-        Switch(QStringLiteral("platformpluginpath"), QStringLiteral("QT_QPA_PLATFORM_PLUGIN_PATH"));
-    if (!extra.value.isEmpty()) {
-        folders.prepend(extra.value);
-    }
-    // Qt's plugins are named after their platform, so one look mostly
-    // suffices; but the plugin's metadata has the final word, and reading it
-    // from every file costs more than the rest of this check.
-    const QString file = platform == QLatin1String("wayland") ? QStringLiteral("libqwayland-generic.so")
-                                                              : QStringLiteral("libq%1.so").arg(platform);
-    for (const QString& folder : std::as_const(folders)) {
-        if (QFileInfo::exists(folder + QLatin1Char('/') + file)) {
-            return true;
-        }
-    }
-    for (const QString& folder : std::as_const(folders)) {
-        const QDir directory(folder);
-        for (const QString& entry : directory.entryList(QDir::Files)) {
-            const QJsonObject metaData = QPluginLoader(directory.filePath(entry)).metaData();
-            const QJsonArray keys =
-                metaData.value(QLatin1String("MetaData")).toObject().value(QLatin1String("Keys")).toArray();
-            for (const QJsonValue& key : keys) {
-                if (key.toString().compare(platform, Qt::CaseInsensitive) == 0) {
-                    return true;
-                }
-            }
-        }
-    }
-    return false;
-}
-
-StartupEnvironment::Source StartupEnvironment::Switch(const QString& name, const QString& variable) const
-{
-    // Qt takes "--name" as "-name", and the last one given.
-    Source source{variables_.value(variable), variable};
-    const QString single = QLatin1Char('-') + name;
-    const QString twice = QStringLiteral("--") + name;
-    for (qsizetype i = 1; i + 1 < arguments_.size(); ++i) {
-        if (arguments_[i] == single || arguments_[i] == twice) {
-            source = {arguments_[i + 1], single};
-            ++i;
-        }
-    }
-    return source;
+    return escaped;
 }
 
 } // namespace zelvano

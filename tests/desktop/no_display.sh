@@ -3,17 +3,21 @@
 # line on stderr and ends with exit code 1, not with Qt's abort (134).
 # Usage: no_display.sh PROGRAM PLATFORM-PLUGIN-FOLDER CASE
 #   CASE  nothing, display-variable, display-switch, unknown-host,
-#         platform-switch, platform-variable or wayland-without-plugin
+#         platform-switch, platform-variable, empty-platform-list,
+#         platform-without-screen, platform-that-aborts, escaped or
+#         wayland-without-plugin
 # Exits 77 (skipped) where wayland-without-plugin cannot hide the plugin.
 source "$(dirname "$0")/lib.sh"
 program=$1 platforms=$2 case=$3
 prefix=$(refused "$program")
 
-# An X display number that no server holds.
+# dead_display FROM: an X display number that no server holds, claimed by its
+# lock file as a server claims it, so that none starts there meanwhile (the
+# other tests' servers pick free numbers themselves).
 dead_display()
 {
     local number=$1
-    while [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ]; do
+    while [ -e "/tmp/.X11-unix/X$number" ] || ! (set -C && printf '%10d\n' $$ >"/tmp/.X$number-lock") 2>/dev/null; do
         number=$((number + 1))
     done
     echo ":$number"
@@ -37,22 +41,47 @@ nothing)
     ;;
 display-variable)
     display=$(dead_display 87)
-    expect_refusal "$prefix: die X-Anzeige $(quoted "$display") (DISPLAY) ist nicht erreichbar." DISPLAY="$display" "$program"
+    expect_refusal "$prefix: die X-Anzeige $(quoted "$display") ist nicht erreichbar." DISPLAY="$display" "$program"
+    rm "/tmp/.X${display#:}-lock"
     ;;
 display-switch)
     display=$(dead_display 99)
-    expect_refusal "$prefix: die X-Anzeige $(quoted "$display") (-display) ist nicht erreichbar." "$program" -display "$display"
+    expect_refusal "$prefix: die X-Anzeige $(quoted "$display") ist nicht erreichbar." "$program" -display "$display"
+    rm "/tmp/.X${display#:}-lock"
+    # Qt takes an empty switch as none given.
+    expect_refusal "$prefix: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt." "$program" -display ""
     ;;
 unknown-host)
     display=zelvano-no-such-host.invalid:0
-    expect_refusal "$prefix: die X-Anzeige $(quoted "$display") (DISPLAY) ist nicht erreichbar." DISPLAY="$display" "$program"
+    expect_refusal "$prefix: die X-Anzeige $(quoted "$display") ist nicht erreichbar." DISPLAY="$display" "$program"
     ;;
 platform-switch)
-    expect_refusal "$prefix: die Qt-Plattform $(quoted nosuch) (-platform) gibt es nicht." "$program" -platform nosuch
+    expect_refusal "$prefix: die Qt-Plattform $(quoted nosuch) gibt es nicht." "$program" -platform nosuch
+    expect_refusal "$prefix: die Qt-Plattform $(quoted nosuch) gibt es nicht." "$program" --platform "NoSuch:option"
     ;;
 platform-variable)
-    expect_refusal "$prefix: die Qt-Plattform $(quoted nosuch) (QT_QPA_PLATFORM) gibt es nicht." \
-        QT_QPA_PLATFORM=nosuch "$program"
+    expect_refusal "$prefix: die Qt-Plattform $(quoted nosuch) gibt es nicht." QT_QPA_PLATFORM=nosuch "$program"
+    ;;
+empty-platform-list)
+    for list in "" ";;;" ":x;"; do
+        expect_refusal "$prefix: die Qt-Plattformliste ist leer." "$program" -platform "$list"
+    done
+    ;;
+platform-without-screen)
+    expect_refusal "$prefix: die Qt-Plattform $(quoted linuxfb) findet keinen Bildschirm." \
+        QT_QPA_PLATFORM=linuxfb:fb=/dev/zelvano-no-such-framebuffer "$program"
+    ;;
+platform-that-aborts)
+    # Without a display device, whatever the machine has.
+    expect_refusal "$prefix: die Qt-Plattform $(quoted eglfs) lässt sich nicht starten." \
+        QT_QPA_EGLFS_INTEGRATION=none QT_QPA_EGLFS_FB=/dev/zelvano-no-such-framebuffer "$program" -platform eglfs
+    ;;
+escaped)
+    # A newline or an escape sequence, in the program's name or a variable,
+    # reaches the terminal written out.
+    ln -s "$(realpath "$program")" "$WORK/"$'zel\nvano\e[2J'
+    expect_refusal 'zel\x0avano\x1b[2J: Das Fenster kann nicht geöffnet werden: die X-Anzeige „:1\x1b]0;x\x07\x5c“ ist nicht erreichbar.' \
+        DISPLAY=$':1\e]0;x\a\\' "$WORK/"$'zel\nvano\e[2J'
     ;;
 wayland-without-plugin)
     # A machine without the Wayland plugin, for Qt and the program alike: in
@@ -73,7 +102,7 @@ wayland-without-plugin)
     hidden=(unshare --mount --map-root-user sh -c 'mount --bind "$1" "$2" && shift 2 && exec "$@"' sh
         "$WORK/platforms" "$platforms")
     ! "${hidden[@]}" ls "$platforms" | grep -q wayland || fail "the Wayland plugin is still there"
-    expect_refusal "$prefix: Qts Wayland-Modul fehlt (Debian-Paket qt6-wayland)." \
+    expect_refusal "$prefix: DISPLAY ist nicht gesetzt; Qts Wayland-Modul fehlt (Debian-Paket qt6-wayland)." \
         "${hidden[@]}" env WAYLAND_DISPLAY=wayland-zelvano "$program"
     ;;
 *)

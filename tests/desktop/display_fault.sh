@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Starts on a display that is there but cannot serve a window: the program
+# says why in one German line on stderr and ends with exit code 1, soon,
+# whatever the display does, and leaves no core.
+# Usage: display_fault.sh PROGRAM CASE
+#   CASE  absent-screen   a screen that the X server does not have
+#         silent-x        an X display socket that accepts and never answers
+#         silent-x-tcp    the same over TCP
+#         dropping-x-tcp  a TCP address that drops connection attempts
+#         silent-wayland  a Wayland socket that accepts and never answers,
+#                         and no X display
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/lib.sh"
+program=$(realpath "$1") case=$2
+prefix=$(refused "$program")
+cd "$WORK" || exit
+
+# silent_socket KIND: starts silent_socket.py KIND and sets NUMBER to the X
+# display number that it listens on.
+silent_socket()
+{
+    "$here/silent_socket.py" "$1" "$XDG_RUNTIME_DIR/zelvano-silent" >"$WORK/socket.out" 2>&1 &
+    PIDS+=($!)
+    wait_until 10 test -s "$WORK/socket.out" || fail "no silent socket"
+    NUMBER=$(cat "$WORK/socket.out")
+    [[ $NUMBER =~ ^[0-9]+$ ]] || fail "no silent socket: $NUMBER"
+}
+
+# expect_refusal EXPECTED-LINE COMMAND...: the program, without a Wayland
+# display unless COMMAND names one, must end by itself well before a
+# generous limit, with exit code 1 and exactly the line.
+expect_refusal()
+{
+    local line=$1 code=0
+    shift
+    timeout 60 env -u WAYLAND_DISPLAY "$@" >"$WORK/out" 2>"$WORK/err" || code=$?
+    [ "$code" -ne 124 ] || fail "still running after 60 s: $(cat "$WORK/err")"
+    [ "$code" -lt 128 ] || fail "ended by signal $((code - 128)): $(cat "$WORK/err")"
+    expect "exit code" "$code" 1
+    expect "stderr" "$(cat "$WORK/err")" "$line"
+    expect "stdout" "$(cat "$WORK/out")" ""
+    [ -z "$(find "$WORK" -maxdepth 1 -name 'core*')" ] || fail "a core was left"
+}
+
+case $case in
+absent-screen)
+    start_display
+    number=${DISPLAY#:}
+    for display in ":$number.5" "unix:$number.3"; do
+        expect_refusal "$prefix: die X-Anzeige $(quoted "$display") ist nicht erreichbar." \
+            DISPLAY="$display" "$program"
+    done
+    expect_refusal "$prefix: die X-Anzeige $(quoted ":$number.2") ist nicht erreichbar." \
+        "$program" -display ":$number.2"
+    ;;
+silent-x)
+    silent_socket x
+    expect_refusal "$prefix: die X-Anzeige $(quoted ":$NUMBER") antwortet nicht." DISPLAY=":$NUMBER" "$program"
+    ;;
+silent-x-tcp | dropping-x-tcp)
+    if [ "$case" = silent-x-tcp ]; then silent_socket x-tcp; else silent_socket x-drop; fi
+    display=127.0.0.1:$NUMBER
+    expect_refusal "$prefix: die X-Anzeige $(quoted "$display") antwortet nicht." DISPLAY="$display" "$program"
+    ;;
+silent-wayland)
+    silent_socket wayland
+    expect_refusal "$prefix: die Wayland-Anzeige $(quoted zelvano-silent) antwortet nicht." \
+        -u DISPLAY WAYLAND_DISPLAY=zelvano-silent "$program"
+    ;;
+*)
+    fail "unknown case $case"
+    ;;
+esac
+echo "passed: $case"
