@@ -99,7 +99,7 @@ fi
 start_display
 start_wm
 start_zelvano "$program"
-expect "frame" "$(frame_geometry "$MAIN")" "369 269 601 230"
+expect_frame "$MAIN" "369 269 601 230"
 expect "_NET_WM_ICON_NAME" "$(property "$MAIN" _NET_WM_ICON_NAME)" "zelvano"
 close_with_alt_f4 "$MAIN"
 expect_exit_code "$APP_PID" 0

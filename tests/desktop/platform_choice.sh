@@ -14,7 +14,7 @@ start_wm
 PIDS+=($!)
 wait_until 10 test -s "$WORK/socket.out" || fail "no silent Wayland socket"
 XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=zelvano-silent start_zelvano "$program"
-expect "frame" "$(frame_geometry "$MAIN")" "369 269 601 230"
+expect_frame "$MAIN" "369 269 601 230"
 close_with_alt_f4 "$MAIN"
 expect_exit_code "$APP_PID" 0
 
