@@ -9,8 +9,6 @@
 #include <QLocale>
 #include <QStringList>
 
-#include "platform/errorbox/CodePoint.h"
-
 namespace zelvano {
 
 namespace {
@@ -58,6 +56,16 @@ constexpr std::pair<char32_t, const char*> kNames[] = {
     {0xFE63, "kleiner Bindestrich"},
     {0xFEFF, "Byte-Order-Mark"},
 };
+
+// Returns the code point that starts at i in text and moves i past it; a lone surrogate stands for itself.
+char32_t NextCodePoint(QStringView text, qsizetype& i)
+{
+    const char16_t c = text[i++].unicode();
+    if (QChar::isHighSurrogate(c) && i < text.size() && text[i].isLowSurrogate()) {
+        return QChar::surrogateToUcs4(c, text[i++].unicode());
+    }
+    return c;
+}
 
 // Characters that draw nothing although they are neither controls nor format characters.
 bool IsIgnorable(char32_t c)
