@@ -15,12 +15,9 @@ using Create = QAccessibleInterface* (*)(QObject*);
 using Creators = QHash<QString, Create>;
 Q_GLOBAL_STATIC(Creators, creatorsByClass)
 
-// Qt asks it for each class of an object, most derived first.
+// Qt asks it for each class of an object, most derived first, and never for a null object.
 QAccessibleInterface* Factory(const QString& className, QObject* object)
 {
-    if (object == nullptr) {
-        return nullptr;
-    }
     const QVariant role = object->property(kRoleProperty);
     if (role.isValid() && object->isWidgetType()) {
         return new QAccessibleWidget(static_cast<QWidget*>(object),
