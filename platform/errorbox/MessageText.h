@@ -24,7 +24,7 @@ public:
     // an isolation mark or the short form's gap stands for that the range touches.
     [[nodiscard]] QString MessagePart(int from, int to) const;
     // Lays the text out width pixels wide and returns the size it needs: as wide as its longest line where
-    // nothing wraps, else width; as tall as its lines, measured no further than past maxHeight.
+    // nothing wraps, else width; as tall as its lines, or any height above maxHeight once it passes that.
     [[nodiscard]] QSize TextSize(int width, int maxHeight);
 
     static constexpr qsizetype kWholeUpTo = 10000;
