@@ -12,51 +12,33 @@ namespace {
 constexpr const char* kRoleProperty = "zelvanoAccessibleRole";
 
 using Create = QAccessibleInterface* (*)(QObject*);
+using Creators = QHash<QString, Create>;
+Q_GLOBAL_STATIC(Creators, creatorsByClass)
 
-QHash<QString, Create>& CreatorsByClass()
-{
-    static QHash<QString, Create> creators;
-    return creators;
-}
-
-// Qt asks it for every class of every object it makes an accessible interface for, most derived class
-// first; it answers only for the widgets given a role and the classes given an interface, and leaves the
-// rest to Qt.
+// Qt asks it for each class of an object, most derived first, and never for a null object.
 QAccessibleInterface* Factory(const QString& className, QObject* object)
 {
-    if (object == nullptr) {
-        return nullptr;
-    }
     const QVariant role = object->property(kRoleProperty);
     if (role.isValid() && object->isWidgetType()) {
         return new QAccessibleWidget(static_cast<QWidget*>(object),
                                      static_cast<QAccessible::Role>(role.toInt()));
     }
-    const Create create = CreatorsByClass().value(className);
+    const Create create = creatorsByClass->value(className);
     return create != nullptr ? create(object) : nullptr;
-}
-
-void InstallFactory()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(Factory);
-        return true;
-    }();
-    (void)installed;
 }
 
 } // namespace
 
 void Accessibility::GiveRole(QWidget& widget, QAccessible::Role role)
 {
-    InstallFactory();
+    QAccessible::installFactory(Factory); // Qt installs a factory once however often it is given
     widget.setProperty(kRoleProperty, static_cast<int>(role));
 }
 
-void Accessibility::GiveInterface(const char* className, QAccessibleInterface* (*create)(QObject* object))
+void Accessibility::GiveInterface(const char* className, Create create)
 {
-    InstallFactory();
-    CreatorsByClass().insert(QString::fromLatin1(className), create);
+    QAccessible::installFactory(Factory);
+    creatorsByClass->insert(QString::fromLatin1(className), create);
 }
 
 void Accessibility::Announce(QWidget& window, const QString& text)
@@ -75,8 +57,7 @@ void Accessibility::Announce(QWidget& window, const QString& text)
         note->setParent(&window);
         note->setGeometry(0, 0, 0, 0);
     }
-    // Qt's accessibility bridge (6.4) sends a changed name without the name itself, which screen readers
-    // cannot present; an object that appears they read afresh.
+    // Qt's bridge (6.4) sends a changed name without the name itself; an object that appears is read afresh.
     note->hide();
     note->setAccessibleName(text);
     note->show();

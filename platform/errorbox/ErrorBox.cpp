@@ -30,17 +30,8 @@ namespace {
 // quote has no apostrophe of its own, the quoted text may have any number.
 std::pair<qsizetype, qsizetype> QuotedText(const QString& message)
 {
-    if (!message.startsWith(QLatin1Char('\''))) {
-        return {0, 0};
-    }
-    const qsizetype close = message.lastIndexOf(QLatin1String("' "));
+    const qsizetype close = message.startsWith(u'\'') ? message.lastIndexOf(u"' ") : -1;
     return close >= 1 ? std::pair<qsizetype, qsizetype>{1, close} : std::pair<qsizetype, qsizetype>{0, 0};
-}
-
-// The height the window manager adds to a window, judged from the window the box is centred over.
-int FrameHeight(const QWidget* window)
-{
-    return window == nullptr ? 0 : window->frameGeometry().height() - window->geometry().height();
 }
 
 } // namespace
@@ -118,23 +109,25 @@ void ErrorBox::Show(const QString& caption, const QString& message)
     // A text that wrapped fills the wrap width; one that did not gets a box just as wide as its longest
     // line, as a message box does. Either way the text is exactly as wide as the view, so it never scrolls
     // sideways. Measuring lays out no more of the text than fits on the screen.
-    const QSize text = view->TextSize(wrapWidth, available.height());
-    int viewWidth = text.width();
-    int viewHeight = text.height();
-    view->setFixedSize(viewWidth, 0);
+    QSize viewSize = view->TextSize(wrapWidth, available.height());
+    view->setFixedSize(viewSize.width(), 0);
     if (hidden != nullptr) {
         const int hiddenWidth = qMin(wrapWidth, hidden->fontMetrics().horizontalAdvance(hidden->text()) + 1);
         hidden->setFixedSize(hiddenWidth, hidden->heightForWidth(hiddenWidth));
     }
-    // Everything but the text, the icon's height included, so the box surely fits.
-    const int maxViewHeight = available.height() - FrameHeight(activeWindow) - box->sizeHint().height();
-    if (viewHeight > maxViewHeight) {
+    // Everything but the text, the icon's height included, and the title bar the window manager adds, as
+    // on the window the box is centred over, so the box surely fits.
+    const int frameHeight = activeWindow == nullptr
+                                ? 0
+                                : activeWindow->frameGeometry().height() - activeWindow->geometry().height();
+    const int maxViewHeight = available.height() - frameHeight - box->sizeHint().height();
+    if (viewSize.height() > maxViewHeight) {
         view->setFrameShape(QFrame::StyledPanel);
         view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        viewWidth += view->verticalScrollBar()->sizeHint().width() + 2 * view->frameWidth();
-        viewHeight = qMax(maxViewHeight, 0);
+        viewSize.rwidth() += view->verticalScrollBar()->sizeHint().width() + 2 * view->frameWidth();
+        viewSize.setHeight(qMax(maxViewHeight, 0));
     }
-    view->setFixedSize(viewWidth, viewHeight);
+    view->setFixedSize(viewSize);
 
     // Openbox offers to minimize any dialog whatever its hints say; minimized, the modal box would hide the
     // program until its window is activated again, so it comes straight back.

@@ -2,9 +2,8 @@
 
 namespace zelvano {
 
-// Returns whether a line ends after the character c: LF, CR (CR LF being one break), VT, FF, NEL and the
-// line and paragraph separators, the mandatory breaks of Unicode's line breaking. The error box starts a
-// new line at each of them.
+// Returns whether a line ends after c, at one of Unicode's mandatory breaks (CR LF being one), as in the
+// error box: LF, CR, VT, FF, NEL and the line and paragraph separators.
 constexpr bool IsLineBreak(char32_t c)
 {
     return c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == 0x0085 || c == 0x2028 || c == 0x2029;

@@ -10,7 +10,6 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
-#include "platform/errorbox/CodePoint.h"
 #include "platform/errorbox/LineBreak.h"
 #include "platform/errorbox/SpokenMessage.h"
 
@@ -23,28 +22,63 @@ constexpr char16_t kRli = u'\u2067';
 constexpr char16_t kFsi = u'\u2068';
 constexpr char16_t kPdi = u'\u2069';
 
-// The direction an isolate of text takes, as LRI or RLI from its first strong character outside isolates
-// of its own; LRI if it has none. An isolate per line would take each line's own.
-char16_t IsolateFor(QStringView text)
+// The text the view shows for source: a paragraph per line, and the part from quoteStart to quoteEnd
+// isolated on each of its lines. Appends to sourceAt where each position of it stands in source.
+QString Shown(QStringView source, qsizetype quoteStart, qsizetype quoteEnd, std::vector<qsizetype>& sourceAt)
 {
-    qsizetype nested = 0;
-    for (qsizetype i = 0; i < text.size();) {
-        const char32_t c = NextCodePoint(text, i);
-        if (c == kLri || c == kRli || c == kFsi) {
-            ++nested;
-        } else if (c == kPdi && nested > 0) {
-            --nested;
-        } else if (nested == 0) {
-            const QChar::Direction direction = QChar::direction(c);
-            if (direction == QChar::DirL) {
-                return kLri;
+    QString shown;
+    // Text that shows source from at on character for character, or stands in for what starts at at.
+    const auto show = [&](QStringView text, qsizetype at, bool standIn) {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            sourceAt.push_back(standIn ? at : at + i);
+        }
+        shown.append(text);
+    };
+    // The quote's direction from its first strong character outside isolates of its own, for every line
+    // of it; an isolate per line would take each line's own.
+    const QChar isolate(source.sliced(quoteStart, quoteEnd - quoteStart).isRightToLeft() ? kRli : kLri);
+    const auto showLine = [&](qsizetype from, qsizetype to) {
+        const qsizetype start = std::clamp(quoteStart, from, to);
+        const qsizetype end = std::clamp(quoteEnd, from, to);
+        show(source.sliced(from, start - from), from, false);
+        if (start < end) {
+            // A PDI of the quote's own that no isolate of its own opened would end ours early: each gets an
+            // isolate of ours to end. Isolates it leaves open are closed, and with them every embedding and
+            // override inside.
+            qsizetype open = 0;
+            qsizetype unmatched = 0;
+            for (const QChar c : source.sliced(start, end - start)) {
+                if (c == kLri || c == kRli || c == kFsi) {
+                    ++open;
+                } else if (c == kPdi) {
+                    open > 0 ? --open : ++unmatched;
+                }
             }
-            if (direction == QChar::DirR || direction == QChar::DirAL) {
-                return kRli;
+            show(QString(1 + unmatched, isolate), start, true);
+            show(source.sliced(start, end - start), start, false);
+            show(QString(1 + open, QChar(kPdi)), end, true);
+        }
+        show(source.sliced(end, to - end), end, false);
+    };
+    qsizetype lineStart = 0;
+    for (qsizetype i = 0; i < source.size(); ++i) {
+        if (IsLineBreak(source[i].unicode())) {
+            showLine(lineStart, i);
+            show(u"\n", i, true);
+            if (source.sliced(i).startsWith(u"\r\n")) {
+                ++i;
             }
+            lineStart = i + 1;
         }
     }
-    return kLri;
+    showLine(lineStart, source.size());
+    sourceAt.push_back(source.size());
+    // What the view cannot show as itself: a NUL, at which a screen reader's text would end, and the two
+    // characters that the document takes for frame boundaries.
+    shown.replace(QChar(u'\0'), QChar(u'\u2400'));
+    shown.replace(QChar(0xFDD0), QChar::ReplacementCharacter);
+    shown.replace(QChar(0xFDD1), QChar::ReplacementCharacter);
+    return shown;
 }
 
 } // namespace
@@ -52,37 +86,19 @@ char16_t IsolateFor(QStringView text)
 MessageText::MessageText(const QString& message, qsizetype quoteStart, qsizetype quoteEnd, QWidget* parent)
     : QPlainTextEdit(parent)
     , message_(message)
-    , source_(message)
 {
     std::tie(head_, tail_) =
         message.size() > kWholeUpTo ? SpokenMessage::Cut(message) : std::pair{message.size(), message.size()};
-    gapEnd_ = head_;
-    if (head_ < tail_) {
-        const QString gap = SpokenMessage::Gap(QStringView(message).sliced(head_, tail_ - head_));
-        source_ = message.first(head_) + gap + message.sliced(tail_);
-        gapEnd_ = head_ + gap.size();
-    }
+    const QString gap =
+        head_ < tail_ ? SpokenMessage::Gap(QStringView(message).sliced(head_, tail_ - head_)) : QString();
+    gapEnd_ = head_ + gap.size();
     // In the source; a quote that ends in the gap ends with it.
     const auto toSource = [this](qsizetype at) {
         return at <= head_ ? at : std::max(at - tail_, qsizetype(0)) + gapEnd_;
     };
-    quoteStart_ = toSource(quoteStart);
-    quoteEnd_ = std::max(quoteStart_, toSource(quoteEnd));
-    isolate_ = IsolateFor(QStringView(source_).sliced(quoteStart_, quoteEnd_ - quoteStart_));
-
-    // Each line break of the message ends a paragraph of the view.
-    QString shown;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < source_.size(); ++i) {
-        if (IsLineBreak(source_.at(i).unicode())) {
-            ShowLine(shown, start, i);
-            const qsizetype length = source_.sliced(i).startsWith(QLatin1String("\r\n")) ? 2 : 1;
-            Show(shown, u"\n", i, length);
-            i += length - 1;
-            start = i + 1;
-        }
-    }
-    ShowLine(shown, start, source_.size());
+    const qsizetype start = toSource(quoteStart);
+    const QString shown = Shown(message.first(head_) + gap + message.sliced(tail_), start,
+                                std::max(start, toSource(quoteEnd)), sourceAt_);
 
     setReadOnly(true);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -103,73 +119,11 @@ MessageText::MessageText(const QString& message, qsizetype quoteStart, qsizetype
     setPalette(colours);
 }
 
-void MessageText::Show(QString& shown, QStringView text, qsizetype at, qsizetype length)
-{
-    const auto shownAt = int(shown.size());
-    shown.append(text);
-    // What the view cannot show as itself: a NUL, at which a screen reader's text would end, and the two
-    // characters that the document takes for frame boundaries.
-    for (auto i = qsizetype(shownAt); i < shown.size(); ++i) {
-        const char16_t c = shown.at(i).unicode();
-        if (c == 0) {
-            shown[i] = QChar(u'\u2400');
-        } else if (c == 0xFDD0 || c == 0xFDD1) {
-            shown[i] = QChar::ReplacementCharacter;
-        }
-    }
-    const auto shownLength = int(text.size());
-    if (!pieces_.empty() && shownLength == length) {
-        Piece& last = pieces_.back();
-        if (last.shownLength == last.length && last.at + last.length == at) {
-            last.shownLength += shownLength;
-            last.length += length;
-            return;
-        }
-    }
-    pieces_.push_back({shownAt, shownLength, at, length});
-}
-
-void MessageText::ShowLine(QString& shown, qsizetype from, qsizetype to)
-{
-    const qsizetype start = std::clamp(quoteStart_, from, to);
-    const qsizetype end = std::clamp(quoteEnd_, from, to);
-    const QStringView source(source_);
-    Show(shown, source.sliced(from, start - from), from, start - from);
-    if (start < end) {
-        // A PDI of the quote's own that no isolate of its own opened would end ours early: each gets an
-        // isolate of ours to end. Isolates it leaves open are closed, and with them every embedding and
-        // override inside.
-        qsizetype open = 0;
-        qsizetype unmatched = 0;
-        for (const QChar c : source.sliced(start, end - start)) {
-            if (c == kLri || c == kRli || c == kFsi) {
-                ++open;
-            } else if (c == kPdi) {
-                open > 0 ? --open : ++unmatched;
-            }
-        }
-        Show(shown, QString(1 + unmatched, QChar(isolate_)), start, 0);
-        Show(shown, source.sliced(start, end - start), start, end - start);
-        Show(shown, QString(1 + open, QChar(kPdi)), end, 0);
-    }
-    Show(shown, source.sliced(end, to - end), end, to - end);
-}
-
 qsizetype MessageText::MessageAt(int position, bool roundUp) const
 {
-    const auto after = std::upper_bound(pieces_.begin(), pieces_.end(), position,
-                                        [](int at, const Piece& piece) { return at < piece.shownAt; });
-    qsizetype at = 0;
-    if (after != pieces_.begin()) {
-        const Piece& piece = *(after - 1);
-        const int offset = position - piece.shownAt;
-        if (offset >= piece.shownLength || (roundUp && offset > 0 && piece.shownLength != piece.length)) {
-            at = piece.at + piece.length;
-        } else {
-            at = piece.at + (piece.shownLength == piece.length ? offset : 0);
-        }
-    }
-    // From the source to the message.
+    const auto last = qsizetype(sourceAt_.size()) - 1;
+    const qsizetype at = sourceAt_[std::clamp(qsizetype(position), qsizetype(0), last)];
+    // From the source to the message; inside the gap, to the start or the end of what it leaves out.
     if (at <= head_) {
         return at;
     }

@@ -19,15 +19,9 @@ std::pair<qsizetype, qsizetype> SpokenMessage::Cut(const QString& message)
     if (message.size() <= kWholeUpTo) {
         return {message.size(), message.size()};
     }
-    qsizetype head = kHead;
-    if (message.at(head - 1).isHighSurrogate()) {
-        --head;
-    }
-    qsizetype tail = message.size() - kTail;
-    if (message.at(tail).isLowSurrogate()) {
-        ++tail;
-    }
-    return {head, tail};
+    const qsizetype head = message.at(kHead - 1).isHighSurrogate() ? kHead - 1 : kHead;
+    const qsizetype tail = message.size() - kTail;
+    return {head, message.at(tail).isLowSurrogate() ? tail + 1 : tail};
 }
 
 QString SpokenMessage::Gap(QStringView leftOut)

@@ -13,10 +13,9 @@ class SpokenMessage {
 public:
     SpokenMessage() = delete;
 
-    // Takes the message as shown. Returns it whole up to kWholeUpTo characters; a longer one as its first
-    // kHead characters, Gap and its last kTail characters (see Cut). A NUL, at which a screen reader's text
-    // ends, is said by its name, so the rest is heard too. Reads the text once and lays nothing out, so it
-    // costs little even for millions of characters. Does not fail.
+    // Returns message whole up to kWholeUpTo characters, a longer one as its start, Gap and its end (see
+    // Cut); a NUL, at which a screen reader's text ends, by its name. Lays nothing out, so it costs little
+    // even for millions of characters. Does not fail.
     [[nodiscard]] static QString Of(const QString& message);
 
     // Returns where a message longer than kWholeUpTo is cut, as the end of its start and the start of its
