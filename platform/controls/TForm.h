@@ -44,7 +44,6 @@ protected:
     bool event(QEvent* event) override;
     // Tab and Shift+Tab: the control entered comes into view whole.
     bool focusNextPrevChild(bool next) override;
-    void moveEvent(QMoveEvent* event) override;
 
 private:
     void PutControlsInScrollArea();
