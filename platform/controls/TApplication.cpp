@@ -54,7 +54,19 @@ TApplication::~TApplication()
 
 void TApplication::Run()
 {
-    ShowMainForm();
+    if (TForm* form = MainForm()) {
+        // Without a single font every character is drawn as an empty box, and
+        // Qt says nothing. Its metrics are needed for the first frame anyway.
+        if (!QFontMetrics(form->font()).inFont(QLatin1Char('0'))) {
+            std::fprintf(
+                stderr,
+                "%s: Keine brauchbare Schrift gefunden (fontconfig nennt keine, die Ziffern enthält); "
+                "alle Zeichen erscheinen als leere Kästchen.\n",
+                QFileInfo(arguments().value(0)).fileName().toLocal8Bit().constData());
+        }
+        TaskBarEntry::SetTitle(*form, Title());
+        StartupRequest(arguments()).Show(*form);
+    }
     // Qt ends the loop when the last window closes, and the main form is the
     // only one that can be open by then: the error box is modal.
     exec();
@@ -77,24 +89,6 @@ void TApplication::Dispatch(const std::function<void()>& handler) noexcept
         ShowException(QString::fromUtf8(error.what()));
     } catch (...) {
         ShowException(QStringLiteral("Unbekannter Fehler"));
-    }
-}
-
-// The one place where the main form is first shown.
-void TApplication::ShowMainForm()
-{
-    if (TForm* form = MainForm()) {
-        // Without a single font every character is drawn as an empty box, and
-        // Qt says nothing. Its metrics are needed for the first frame anyway.
-        if (!QFontMetrics(form->font()).inFont(QLatin1Char('0'))) {
-            std::fprintf(
-                stderr,
-                "%s: Keine brauchbare Schrift gefunden (fontconfig nennt keine, die Ziffern enthält); "
-                "alle Zeichen erscheinen als leere Kästchen.\n",
-                QFileInfo(arguments().value(0)).fileName().toLocal8Bit().constData());
-        }
-        TaskBarEntry::SetTitle(*form, Title());
-        StartupRequest(arguments()).Show(*form);
     }
 }
 

@@ -17,12 +17,9 @@ namespace zelvano {
 class TApplication : public QApplication {
 public:
     // Takes main()'s arguments (argc must outlive the object) and the
-    // program's icon as an XPM array, or nullptr for none; brings Qt up with
-    // its German texts and that icon and makes this the global
-    // Application. Only one may exist at a time. Where no window can be
-    // opened (no display that answers within a few seconds, no plugin for
-    // the platform, no screen), writes one German line that says why on
-    // stderr and ends the program with exit code 1.
+    // program's icon as an XPM array, or nullptr; brings Qt up in German with
+    // that icon as the one global Application. Where no window can be
+    // opened, ends the program as StartupEnvironment says.
     explicit TApplication(int& argc, char** argv, const char* const* icon = nullptr);
 
     // Destroys the forms before Qt goes down.
@@ -31,8 +28,8 @@ public:
     // Does nothing: the program installs no initialization hook.
     void Initialize() {}
 
-    // Creates a Form owned by the application and stores it in reference;
-    // the first form created becomes the main form. It stays hidden.
+    // Creates a hidden Form owned by the application and stores it in
+    // reference; the first one created is the main form.
     template <class Form> void CreateForm(Form*& reference)
     {
         auto form = std::make_unique<Form>();
@@ -46,8 +43,7 @@ public:
     // Returns the form created first, or nullptr before any.
     [[nodiscard]] TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
 
-    // Returns the caption of the error boxes, made from the running
-    // executable's file name by TitleFromFileName.
+    // Returns the error boxes' caption: TitleFromFileName of the executable.
     [[nodiscard]] const QString& Title() const { return title_; }
 
     // Takes a path; returns its file name up to its first "." with every
@@ -60,7 +56,6 @@ public:
     void Dispatch(const std::function<void()>& handler) noexcept;
 
 private:
-    void ShowMainForm();
     void ShowException(const QString& message);
 
     QTranslator qtTranslator_;
