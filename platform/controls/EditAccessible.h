@@ -21,12 +21,6 @@ public:
     {
     }
 
-    // Makes the interface for object, a QLineEdit; for Accessibility::GiveInterface.
-    static QAccessibleInterface* Create(QObject* object)
-    {
-        return new EditAccessible(qobject_cast<QLineEdit*>(object));
-    }
-
     [[nodiscard]] QString text(QAccessible::Text t) const override;
     [[nodiscard]] QAccessible::State state() const override;
     void* interface_cast(QAccessible::InterfaceType t) override;

@@ -46,12 +46,6 @@ TApplication::TApplication(int& argc, char** argv, const char* const* icon)
     Application = this;
 }
 
-TApplication::~TApplication()
-{
-    forms_.clear();
-    Application = nullptr;
-}
-
 void TApplication::Run()
 {
     if (TForm* form = MainForm()) {

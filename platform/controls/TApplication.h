@@ -12,6 +12,11 @@
 
 namespace zelvano {
 
+class TApplication;
+
+// The application object while it exists, else nullptr.
+extern TApplication* Application;
+
 // The one application object: it owns the forms, runs the event loop and is
 // the boundary at which every error that leaves a handler is reported.
 class TApplication : public QApplication {
@@ -22,8 +27,8 @@ public:
     // opened, ends the program as StartupEnvironment says.
     explicit TApplication(int& argc, char** argv, const char* const* icon = nullptr);
 
-    // Destroys the forms before Qt goes down.
-    ~TApplication() override;
+    // Destroys the forms, as members, before Qt goes down.
+    ~TApplication() override { Application = nullptr; }
 
     // Does nothing: the program installs no initialization hook.
     void Initialize() {}
@@ -50,9 +55,8 @@ public:
     // letter after the first in lower case: "/x/ZAHLEN.EXE" gives "Zahlen".
     [[nodiscard]] static QString TitleFromFileName(const QString& path);
 
-    // Runs handler. Whatever it throws is reported in the error box and goes
-    // no further, so no exception ever unwinds through Qt; returns once the
-    // box is dismissed.
+    // Runs handler; whatever it throws is shown in the error box and never
+    // unwinds through Qt. Returns once the box is dismissed.
     void Dispatch(const std::function<void()>& handler) noexcept;
 
 private:
@@ -62,8 +66,5 @@ private:
     QString title_;
     std::vector<std::unique_ptr<TForm>> forms_;
 };
-
-// The application object while it exists, else nullptr.
-extern TApplication* Application;
 
 } // namespace zelvano

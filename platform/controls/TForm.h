@@ -27,11 +27,9 @@ public:
     // Returns the frame-inclusive geometry last set, or an invalid rect.
     [[nodiscard]] QRect outerGeometry() const { return outer_; }
 
-    // Places the window's frame at outer's position and sizes the client
-    // area so that frame and client together take outer's size, as soon as
-    // the window manager tells the frame's size. Where outer does not fit the
-    // screen's available area, the window moves just enough to come onto it,
-    // its top-left corner first, keeping its size.
+    // Places the frame at outer's position, moved just enough onto the
+    // screen's available area (its top-left corner first), and sizes the
+    // client area to outer's size less the frame, once that is known.
     void setOuterGeometry(const QRect& outer);
 
     // Returns the font's pixel size, or -1 where it is given in points.
