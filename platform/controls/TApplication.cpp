@@ -68,8 +68,7 @@ void TApplication::Run()
 
 QString TApplication::TitleFromFileName(const QString& path)
 {
-    const QString name = QFileInfo(path).fileName();
-    const QString stem = name.left(name.indexOf(QLatin1Char('.')));
+    const QString stem = QFileInfo(path).baseName();
     return stem.left(1) + stem.mid(1).toLower();
 }
 

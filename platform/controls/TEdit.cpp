@@ -70,14 +70,9 @@ void TEdit::SelectOnEntry()
 
 bool TEdit::event(QEvent* event)
 {
-    switch (event->type()) {
-    case QEvent::ShortcutOverride:
-    case QEvent::KeyPress:
-    case QEvent::InputMethod:
+    const QEvent::Type type = event->type();
+    if (type == QEvent::ShortcutOverride || type == QEvent::KeyPress || type == QEvent::InputMethod) {
         SelectOnEntry();
-        break;
-    default:
-        break;
     }
     return QLineEdit::event(event);
 }
@@ -146,9 +141,8 @@ void TEdit::mouseReleaseEvent(QMouseEvent* event)
 
 void TEdit::contextMenuEvent(QContextMenuEvent* event)
 {
-    // Qt's menu with Qt's texts, but Qt's own fetches the whole clipboard to
-    // enable its paste entry and again to paste; this one asks only whether
-    // the clipboard offers a text.
+    // Qt's menu with Qt's texts; Qt's own fetches the whole clipboard just to
+    // enable its paste entry, this one asks whether a text is offered.
     auto* menu = new QMenu(this);
     const auto add = [this, menu](const char* text, QKeySequence::StandardKey key, bool enabled, auto slot) {
         QString entry = QLineEdit::tr(text);
