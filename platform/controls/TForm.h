@@ -16,16 +16,13 @@ namespace zelvano {
 class TForm : public QWidget {
     Q_OBJECT
     // Position and size of the window with its frame and title bar.
-    Q_PROPERTY(QRect outerGeometry READ outerGeometry WRITE setOuterGeometry)
+    Q_PROPERTY(QRect outerGeometry MEMBER outer_ WRITE setOuterGeometry)
     // Character height of the window's font in pixels, for all its controls.
     Q_PROPERTY(int fontPixelSize READ fontPixelSize WRITE setFontPixelSize)
 
 public:
     // Creates a hidden window painted in the button-face colour.
     explicit TForm(QWidget* parent = nullptr);
-
-    // Returns the frame-inclusive geometry last set, or an invalid rect.
-    [[nodiscard]] QRect outerGeometry() const { return outer_; }
 
     // Places the frame at outer's position, moved just enough onto the
     // screen's available area (its top-left corner first), and sizes the
