@@ -58,11 +58,6 @@ void EditAccessible::setSelection(int selectionIndex, int startOffset, int endOf
     }
 }
 
-QString EditAccessible::text(int startOffset, int endOffset) const
-{
-    return startOffset > endOffset ? QString() : field()->text().mid(startOffset, endOffset - startOffset);
-}
-
 QRect EditAccessible::characterRect(int offset) const
 {
     const QString all = field()->text();
@@ -76,11 +71,6 @@ QRect EditAccessible::characterRect(int offset) const
                   metrics.horizontalAdvance(all.left(field()->cursorPosition()));
     const QRect rect(x, caret.y(), metrics.horizontalAdvance(all.at(offset)), caret.height());
     return rect.translated(field()->mapToGlobal(QPoint(0, 0)));
-}
-
-int EditAccessible::offsetAtPoint(const QPoint& point) const
-{
-    return field()->cursorPositionAt(field()->mapFromGlobal(point));
 }
 
 void EditAccessible::scrollToSubstring(int startIndex, int endIndex)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <utility>
 
 #include <QAccessibleWidget>
@@ -21,12 +22,6 @@ public:
     {
     }
 
-    // Makes the interface for object, a QLineEdit; for Accessibility::GiveInterface.
-    static QAccessibleInterface* Create(QObject* object)
-    {
-        return new EditAccessible(qobject_cast<QLineEdit*>(object));
-    }
-
     [[nodiscard]] QString text(QAccessible::Text t) const override;
     [[nodiscard]] QAccessible::State state() const override;
     void* interface_cast(QAccessible::InterfaceType t) override;
@@ -41,10 +36,16 @@ public:
     void setSelection(int selectionIndex, int startOffset, int endOffset) override;
     [[nodiscard]] int cursorPosition() const override { return field()->cursorPosition(); }
     void setCursorPosition(int position) override { field()->setCursorPosition(position); }
-    [[nodiscard]] QString text(int startOffset, int endOffset) const override;
+    [[nodiscard]] QString text(int startOffset, int endOffset) const override
+    {
+        return field()->text().mid(startOffset, std::max(endOffset - startOffset, 0));
+    }
     [[nodiscard]] int characterCount() const override { return static_cast<int>(field()->text().size()); }
     [[nodiscard]] QRect characterRect(int offset) const override;
-    [[nodiscard]] int offsetAtPoint(const QPoint& point) const override;
+    [[nodiscard]] int offsetAtPoint(const QPoint& point) const override
+    {
+        return field()->cursorPositionAt(field()->mapFromGlobal(point));
+    }
     void scrollToSubstring(int startIndex, int endIndex) override;
     QString attributes(int offset, int* startOffset, int* endOffset) const override;
     void deleteText(int startOffset, int endOffset) override

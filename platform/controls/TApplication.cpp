@@ -46,42 +46,7 @@ TApplication::TApplication(int& argc, char** argv, const char* const* icon)
     Application = this;
 }
 
-TApplication::~TApplication()
-{
-    forms_.clear();
-    Application = nullptr;
-}
-
 void TApplication::Run()
-{
-    ShowMainForm();
-    // Qt ends the loop when the last window closes, and the main form is the
-    // only one that can be open by then: the error box is modal.
-    exec();
-}
-
-QString TApplication::TitleFromFileName(const QString& path)
-{
-    const QString name = QFileInfo(path).fileName();
-    const QString stem = name.left(name.indexOf(QLatin1Char('.')));
-    return stem.left(1) + stem.mid(1).toLower();
-}
-
-void TApplication::Dispatch(const std::function<void()>& handler) noexcept
-{
-    try {
-        handler();
-    } catch (const Exception& error) {
-        ShowException(QString::fromStdString(error.Message()));
-    } catch (const std::exception& error) {
-        ShowException(QString::fromUtf8(error.what()));
-    } catch (...) {
-        ShowException(QStringLiteral("Unbekannter Fehler"));
-    }
-}
-
-// The one place where the main form is first shown.
-void TApplication::ShowMainForm()
 {
     if (TForm* form = MainForm()) {
         // Without a single font every character is drawn as an empty box, and
@@ -95,6 +60,28 @@ void TApplication::ShowMainForm()
         }
         TaskBarEntry::SetTitle(*form, Title());
         StartupRequest(arguments()).Show(*form);
+    }
+    // Qt ends the loop when the last window closes, and the main form is the
+    // only one that can be open by then: the error box is modal.
+    exec();
+}
+
+QString TApplication::TitleFromFileName(const QString& path)
+{
+    const QString stem = QFileInfo(path).baseName();
+    return stem.left(1) + stem.mid(1).toLower();
+}
+
+void TApplication::Dispatch(const std::function<void()>& handler) noexcept
+{
+    try {
+        handler();
+    } catch (const Exception& error) {
+        ShowException(QString::fromStdString(error.Message()));
+    } catch (const std::exception& error) {
+        ShowException(QString::fromUtf8(error.what()));
+    } catch (...) {
+        ShowException(QStringLiteral("Unbekannter Fehler"));
     }
 }
 

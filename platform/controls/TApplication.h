@@ -12,27 +12,29 @@
 
 namespace zelvano {
 
+class TApplication;
+
+// The application object while it exists, else nullptr.
+extern TApplication* Application;
+
 // The one application object: it owns the forms, runs the event loop and is
 // the boundary at which every error that leaves a handler is reported.
 class TApplication : public QApplication {
 public:
     // Takes main()'s arguments (argc must outlive the object) and the
-    // program's icon as an XPM array, or nullptr for none; brings Qt up with
-    // its German texts and that icon and makes this the global
-    // Application. Only one may exist at a time. Where no window can be
-    // opened (no display that answers within a few seconds, no plugin for
-    // the platform, no screen), writes one German line that says why on
-    // stderr and ends the program with exit code 1.
+    // program's icon as an XPM array, or nullptr; brings Qt up in German with
+    // that icon as the one global Application. Where no window can be
+    // opened, ends the program as StartupEnvironment says.
     explicit TApplication(int& argc, char** argv, const char* const* icon = nullptr);
 
-    // Destroys the forms before Qt goes down.
-    ~TApplication() override;
+    // Destroys the forms, as members, before Qt goes down.
+    ~TApplication() override { Application = nullptr; }
 
     // Does nothing: the program installs no initialization hook.
     void Initialize() {}
 
-    // Creates a Form owned by the application and stores it in reference;
-    // the first form created becomes the main form. It stays hidden.
+    // Creates a hidden Form owned by the application and stores it in
+    // reference; the first one created is the main form.
     template <class Form> void CreateForm(Form*& reference)
     {
         auto form = std::make_unique<Form>();
@@ -46,29 +48,23 @@ public:
     // Returns the form created first, or nullptr before any.
     [[nodiscard]] TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
 
-    // Returns the caption of the error boxes, made from the running
-    // executable's file name by TitleFromFileName.
+    // Returns the error boxes' caption: TitleFromFileName of the executable.
     [[nodiscard]] const QString& Title() const { return title_; }
 
     // Takes a path; returns its file name up to its first "." with every
     // letter after the first in lower case: "/x/ZAHLEN.EXE" gives "Zahlen".
     [[nodiscard]] static QString TitleFromFileName(const QString& path);
 
-    // Runs handler. Whatever it throws is reported in the error box and goes
-    // no further, so no exception ever unwinds through Qt; returns once the
-    // box is dismissed.
+    // Runs handler; whatever it throws is shown in the error box and never
+    // unwinds through Qt. Returns once the box is dismissed.
     void Dispatch(const std::function<void()>& handler) noexcept;
 
 private:
-    void ShowMainForm();
     void ShowException(const QString& message);
 
     QTranslator qtTranslator_;
     QString title_;
     std::vector<std::unique_ptr<TForm>> forms_;
 };
-
-// The application object while it exists, else nullptr.
-extern TApplication* Application;
 
 } // namespace zelvano

@@ -26,7 +26,9 @@ TEdit::TEdit(QWidget* parent)
 {
     // Before the field's first accessibility event, or Qt keeps its own interface (6.4), which gives
     // screen readers the text one character short.
-    Accessibility::GiveInterface(staticMetaObject.className(), EditAccessible::Create);
+    Accessibility::GiveInterface(staticMetaObject.className(), [](QObject* field) -> QAccessibleInterface* {
+        return new EditAccessible(static_cast<QLineEdit*>(field));
+    });
     // A caret or selection that the program sets before the selection on entry is made stands.
     connect(this, &QLineEdit::cursorPositionChanged, this, [this] { selectPending_ = false; });
     connect(this, &QLineEdit::selectionChanged, this, [this] { selectPending_ = false; });
@@ -68,14 +70,9 @@ void TEdit::SelectOnEntry()
 
 bool TEdit::event(QEvent* event)
 {
-    switch (event->type()) {
-    case QEvent::ShortcutOverride:
-    case QEvent::KeyPress:
-    case QEvent::InputMethod:
+    const QEvent::Type type = event->type();
+    if (type == QEvent::ShortcutOverride || type == QEvent::KeyPress || type == QEvent::InputMethod) {
         SelectOnEntry();
-        break;
-    default:
-        break;
     }
     return QLineEdit::event(event);
 }
@@ -87,11 +84,10 @@ void TEdit::focusOutEvent(QFocusEvent* event)
     QLineEdit::focusOutEvent(event);
 }
 
-// Pasting a line. Qt's line edit takes a pasted text whole and shows its line
-// breaks as blanks; each way in below takes the text up to its first break.
-// Each fetches the text once and inserts what came: Qt's own paste would
-// fetch it again, costing a slow owner's wait twice and reading the late
-// answer to the first request as the text.
+// Qt's line edit takes a pasted text whole, its line breaks shown as blanks,
+// and its paste fetches the text again, costing a slow owner's wait twice and
+// reading the late answer to the first request as the text. Each way in
+// below fetches once and takes the text up to its first break.
 
 namespace {
 
@@ -145,9 +141,8 @@ void TEdit::mouseReleaseEvent(QMouseEvent* event)
 
 void TEdit::contextMenuEvent(QContextMenuEvent* event)
 {
-    // Qt's menu with Qt's texts, but Qt's own fetches the whole clipboard to
-    // enable its paste entry and again to paste; this one asks only whether
-    // the clipboard offers a text.
+    // Qt's menu with Qt's texts; Qt's own fetches the whole clipboard just to
+    // enable its paste entry, this one asks whether a text is offered.
     auto* menu = new QMenu(this);
     const auto add = [this, menu](const char* text, QKeySequence::StandardKey key, bool enabled, auto slot) {
         QString entry = QLineEdit::tr(text);
@@ -200,20 +195,15 @@ void TEdit::dropEvent(QDropEvent* event)
 
 void TEdit::Paste(QClipboard::Mode mode)
 {
+    // Where nothing came (the owner timed out or went away), nothing changes.
     const QString text = QGuiApplication::clipboard()->text(mode);
-    // Nothing came (the owner timed out or went away): nothing changes.
-    if (text.isEmpty()) {
-        return;
-    }
     const QString line = FirstLine(text);
-    if (!Takes(line.size(), selectedText().size())) {
+    if (text.isEmpty() || (line.isEmpty() && !hasSelectedText()) ||
+        !Takes(line.size(), selectedText().size())) {
         return;
     }
     // Qt's paste makes an undo step of its own; insert() alone would join
     // the typing before and after it.
-    if (line.isEmpty() && !hasSelectedText()) {
-        return;
-    }
     EndUndoStep();
     insert(line);
     EndUndoStep();

@@ -6,14 +6,12 @@
 namespace zelvano {
 
 // A single-line text field of at most Qt's default 32,767 characters.
-// Entered by any means but the mouse it selects its whole text, as soon as
-// the focus has been reported and before the first key; coming back to it
-// when its window is re-activated leaves the selection as it was. A text
-// pasted or dropped into it goes in up to its first line break, fetched
-// once; where nothing comes, nothing changes, and where the field would grow
-// past its bound, a box says so and nothing changes. Alt with a key that
-// types does not type; Shift+F10 opens the context menu. Screen readers read
-// its text whole, and once on entry.
+// Entered by any means but the mouse or its window's re-activation, it
+// selects its whole text once the focus is reported. A text pasted or dropped
+// goes in up to its first line break, fetched once; where nothing comes, or
+// the field would grow past its bound (a box says so), nothing changes. Alt
+// with a typing key does not type; Shift+F10 opens the context menu. Screen
+// readers read its text whole, and once on entry.
 class TEdit : public QLineEdit {
     Q_OBJECT
 

@@ -1,32 +1,16 @@
 #include "platform/controls/TForm.h"
 
-#include <algorithm>
-
 #include <QEvent>
 #include <QFont>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWindow>
 
 #include "platform/accessibility/Accessibility.h"
 
 namespace zelvano {
-
-namespace {
-
-// Scrolls as little as brings the span from start of that length into a view
-// of that size, where it fits.
-void ScrollToShow(QScrollBar& bar, int start, int length, int view)
-{
-    if (length <= view) {
-        bar.setValue(std::clamp(bar.value(), start + length - view, start));
-    }
-}
-
-} // namespace
 
 TForm::TForm(QWidget* parent)
     : QWidget(parent)
@@ -60,10 +44,11 @@ bool TForm::event(QEvent* event)
     if (event->type() == QEvent::Polish && scrollArea_ == nullptr) {
         PutControlsInScrollArea();
     }
-    // A window first shown maximized or minimized gets its frame before it is
-    // ever in its normal state; restoring it changes its state and maybe its
-    // size, but need not move it.
-    if (event->type() == QEvent::WindowStateChange || event->type() == QEvent::Resize) {
+    // The frame's size is known once the window manager has framed the
+    // window, which shows as a move; a window first shown maximized or
+    // minimized reaches its normal state by a change of state or size.
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Move || type == QEvent::WindowStateChange || type == QEvent::Resize) {
         FitOuterSize();
     }
     return QWidget::event(event);
@@ -75,56 +60,35 @@ bool TForm::focusNextPrevChild(bool next)
         return false;
     }
     // The scroll area brings only a line edit's caret into view, after this
-    // returns; in view whole, the caret is in view too.
+    // returns. The far corner first, so that a wide control shows its start.
     const QWidget* control = focusWidget();
     if (scrollArea_ != nullptr && control != nullptr && scrollArea_->isAncestorOf(control)) {
         const QRect area(control->mapTo(scrollArea_->widget(), QPoint()), control->size());
-        const QSize view = scrollArea_->viewport()->size();
-        ScrollToShow(*scrollArea_->horizontalScrollBar(), area.left(), area.width(), view.width());
-        ScrollToShow(*scrollArea_->verticalScrollBar(), area.top(), area.height(), view.height());
+        scrollArea_->ensureVisible(area.right() + 1, area.bottom() + 1, 0, 0);
+        scrollArea_->ensureVisible(area.left(), area.top(), 0, 0);
     }
     return true;
-}
-
-void TForm::moveEvent(QMoveEvent* event)
-{
-    // The frame's size is only known once the window manager has framed the
-    // window, which shows as a move of the client area.
-    FitOuterSize();
-    QWidget::moveEvent(event);
 }
 
 void TForm::PutControlsInScrollArea()
 {
     const QList<QWidget*> controls = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    // Re-parenting keeps each control's place but not the order in which
-    // Tab visits them, so that is noted first and restored after.
-    QList<QWidget*> tabOrder;
-    for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
-        if (w->parentWidget() == this && (w->focusPolicy() & Qt::TabFocus) != 0) {
-            tabOrder.append(w);
-        }
-    }
-
-    auto* client = new QWidget;
-    QRect extent;
-    for (QWidget* control : controls) {
-        control->setParent(client);
-        control->ensurePolished();
-        extent |= control->geometry();
-    }
-    client->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
-    for (qsizetype i = 1; i < tabOrder.size(); ++i) {
-        setTabOrder(tabOrder[i - 1], tabOrder[i]);
-    }
-
     scrollArea_ = new QScrollArea(this);
     scrollArea_->setFrameShape(QFrame::NoFrame);
     scrollArea_->setFocusPolicy(Qt::NoFocus);
     scrollArea_->setWidgetResizable(true);
-    scrollArea_->setWidget(client);
+    scrollArea_->setWidget(new QWidget);
     // However small the user makes the window, the scroll bars fit in it.
     scrollArea_->setMinimumSize(1, 1);
+    // Moved within the window, the controls keep their places in the tab
+    // order; moved through a window of their own, they would not.
+    QRect extent;
+    for (QWidget* control : controls) {
+        control->setParent(scrollArea_->widget());
+        control->ensurePolished();
+        extent |= control->geometry();
+    }
+    scrollArea_->widget()->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(QMargins());
     layout->addWidget(scrollArea_);
@@ -153,13 +117,7 @@ void TForm::FitOuterSize()
 QPoint TForm::PlaceOnScreen(const QRect& outer) const
 {
     const QScreen* screen = QGuiApplication::screenAt(outer.topLeft());
-    if (screen == nullptr) {
-        screen = this->screen();
-    }
-    if (screen == nullptr) {
-        return outer.topLeft();
-    }
-    const QRect available = screen->availableGeometry();
+    const QRect available = (screen != nullptr ? screen : this->screen())->availableGeometry();
     QRect placed = outer;
     // Right and bottom edge in first, then left and top, so that a window
     // larger than the screen keeps its title bar and left edge reachable.

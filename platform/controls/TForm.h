@@ -16,7 +16,7 @@ namespace zelvano {
 class TForm : public QWidget {
     Q_OBJECT
     // Position and size of the window with its frame and title bar.
-    Q_PROPERTY(QRect outerGeometry READ outerGeometry WRITE setOuterGeometry)
+    Q_PROPERTY(QRect outerGeometry MEMBER outer_ WRITE setOuterGeometry)
     // Character height of the window's font in pixels, for all its controls.
     Q_PROPERTY(int fontPixelSize READ fontPixelSize WRITE setFontPixelSize)
 
@@ -24,14 +24,9 @@ public:
     // Creates a hidden window painted in the button-face colour.
     explicit TForm(QWidget* parent = nullptr);
 
-    // Returns the frame-inclusive geometry last set, or an invalid rect.
-    [[nodiscard]] QRect outerGeometry() const { return outer_; }
-
-    // Places the window's frame at outer's position and sizes the client
-    // area so that frame and client together take outer's size, as soon as
-    // the window manager tells the frame's size. Where outer does not fit the
-    // screen's available area, the window moves just enough to come onto it,
-    // its top-left corner first, keeping its size.
+    // Places the frame at outer's position, moved just enough onto the
+    // screen's available area (its top-left corner first), and sizes the
+    // client area to outer's size less the frame, once that is known.
     void setOuterGeometry(const QRect& outer);
 
     // Returns the font's pixel size, or -1 where it is given in points.
@@ -44,7 +39,6 @@ protected:
     bool event(QEvent* event) override;
     // Tab and Shift+Tab: the control entered comes into view whole.
     bool focusNextPrevChild(bool next) override;
-    void moveEvent(QMoveEvent* event) override;
 
 private:
     void PutControlsInScrollArea();

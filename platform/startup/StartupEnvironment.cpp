@@ -144,9 +144,8 @@ int& StartupEnvironment::Prepare(int& argc, char** argv)
                              qEnvironmentVariable("XDG_SESSION_TYPE") == u"wayland";
         qputenv("QT_QPA_PLATFORM", wayland ? "xcb;wayland" : "xcb");
     }
-    // A desktop theme of Qt's (GTK on GNOME) brings up GTK, whose own
-    // accessibility bridge would list the program a second time, as an empty
-    // application beside the one Qt registers; Qt's bridge does not read this.
+    // GTK, which Qt's desktop theme brings up on GNOME, would list the program
+    // a second time, empty, through its own accessibility bridge.
     qputenv("NO_AT_BRIDGE", "1");
     for (const QString& platform : Platforms()) {
         silent.push_back(Line(Problem(platform, true)));

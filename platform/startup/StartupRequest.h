@@ -13,17 +13,15 @@ class StartupRequest {
 public:
     enum class Kind { Normal, Maximized, MinimizedWithoutActivation };
 
-    // Takes the program's arguments, the program name first, after Qt has
-    // taken its own switches out. The last of "-iconic" and "-maximized"
-    // wins; every other argument is ignored. Cannot fail.
+    // Takes the program's arguments after Qt's own, the program name first;
+    // the last of "-iconic" and "-maximized" wins, the rest is ignored.
     explicit StartupRequest(const QStringList& arguments);
 
     // Returns the request that the arguments made.
     [[nodiscard]] Kind Request() const noexcept { return kind_; }
 
-    // Shows the hidden window as requested: maximized, minimized to its task
-    // bar entry without taking the focus (restoring it later gives its normal
-    // state), or normally. Cannot fail.
+    // Shows the hidden window as requested: maximized, minimized without
+    // taking the focus (restored, it has its normal state), or normally.
     void Show(QWidget& window) const;
 
 private:

@@ -15,9 +15,8 @@ class TaskBarEntry {
 public:
     TaskBarEntry() = delete;
 
-    // Sets the window's icon name to title: _NET_WM_ICON_NAME through Qt and,
-    // on X11, the older WM_ICON_NAME as well, which Qt leaves unset. Creates
-    // the native window if it does not exist yet. Cannot fail.
+    // Sets the window's icon name, on X11 the older WM_ICON_NAME too, which
+    // Qt leaves unset; creates the native window if need be. Cannot fail.
     static void SetTitle(QWidget& window, const QString& title);
 };
 
