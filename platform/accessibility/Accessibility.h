@@ -12,13 +12,13 @@ class Accessibility {
 public:
     Accessibility() = delete;
 
-    // Gives widget role in place of the one Qt gives its class. Call it before anything names or shows
-    // the widget: Qt keeps the first interface it makes for an object. Does not fail.
+    // Gives widget role in place of the one Qt gives its class. Call it before anything names or shows the
+    // widget: Qt keeps the first interface it makes for an object. Does not fail.
     static void GiveRole(QWidget& widget, QAccessible::Role role);
 
-    // Has create make the interface of every object of the class named className (with its namespace)
-    // and of its subclasses; create returns nullptr to leave the object to Qt. Call it before the first
-    // such object is named or shown; a second call for the class replaces create. Does not fail.
+    // Has create make the interface of every object of the class named className (with its namespace) and of
+    // its subclasses; create returns nullptr to leave the object to Qt. Call it before the first such object
+    // is named or shown; a second call for the class replaces create. Does not fail.
     static void GiveInterface(const char* className, QAccessibleInterface* (*create)(QObject* object));
 
     // Has the screen reader say text for window, again if it is the same text, without moving the focus or

@@ -33,8 +33,8 @@ void* EditAccessible::interface_cast(QAccessible::InterfaceType t)
 
 std::pair<int, int> EditAccessible::HeardSelection() const
 {
-    // Orca (43) speaks each change of selection in a Qt field that has lost the focus ("Text unselected."
-    // on each Tab out, as the field deselects, and in each result set), where it ignores GTK's.
+    // Orca (43) speaks each change of selection in a Qt field that has lost the focus ("Text unselected." on
+    // each Tab out, as the field deselects, and in each result set), where it ignores GTK's.
     if (field()->hasFocus()) {
         const int start = field()->hasSelectedText() ? field()->selectionStart() : field()->cursorPosition();
         heardSelection_ = {start, field()->hasSelectedText() ? field()->selectionEnd() : start};

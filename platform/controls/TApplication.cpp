@@ -26,18 +26,16 @@ TApplication::TApplication(int& argc, char** argv, const char* const* icon)
     , title_(TitleFromFileName(applicationFilePath()))
 {
     StartupEnvironment::Confirm();
-    // The window system's class of our windows (WM_CLASS) is the title, and the
-    // desktop entry names it; Wayland matches the entry by its file name.
+    // WM_CLASS is the title, which the desktop entry names; Wayland matches the entry by its file name.
     setApplicationName(title_);
     setDesktopFileName(QStringLiteral(ZELVANO_APP_ID));
-    // The program speaks German whatever the desktop's language, so Qt's own
-    // texts (context menus, box buttons) must too.
+    // The program speaks German whatever the desktop's language, and so must Qt's own menus and buttons.
     if (qtTranslator_.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
                            QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         installTranslator(&qtTranslator_);
     }
-    // Where the design font is missing, a face of its narrow metrics beats
-    // fontconfig's default sans, in which 32 binary digits overflow their field.
+    // Where the design font is missing, a face of its narrow metrics beats fontconfig's default sans, in
+    // which 32 binary digits overflow their field.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
     if (icon != nullptr) {
@@ -49,8 +47,8 @@ TApplication::TApplication(int& argc, char** argv, const char* const* icon)
 void TApplication::Run()
 {
     if (TForm* form = MainForm()) {
-        // Without a single font every character is drawn as an empty box, and
-        // Qt says nothing. Its metrics are needed for the first frame anyway.
+        // Without a single font every character is drawn as an empty box, and Qt says nothing. Its metrics
+        // are needed for the first frame anyway.
         if (!QFontMetrics(form->font()).inFont(QLatin1Char('0'))) {
             std::fprintf(
                 stderr,
@@ -61,8 +59,7 @@ void TApplication::Run()
         TaskBarEntry::SetTitle(*form, Title());
         StartupRequest(arguments()).Show(*form);
     }
-    // Qt ends the loop when the last window closes, and the main form is the
-    // only one that can be open by then: the error box is modal.
+    // Qt ends the loop when the last window closes: the main form, as the error box is modal.
     exec();
 }
 
@@ -87,8 +84,7 @@ void TApplication::Dispatch(const std::function<void()>& handler) noexcept
 
 void TApplication::ShowException(const QString& message)
 {
-    // A press that started a grab or a popup must not stay half-done behind
-    // the modal box.
+    // A press that started a grab or a popup must not stay half-done behind the modal box.
     if (QWidget* grabber = QWidget::mouseGrabber()) {
         grabber->releaseMouse();
     }

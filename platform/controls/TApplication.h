@@ -17,14 +17,12 @@ class TApplication;
 // The application object while it exists, else nullptr.
 extern TApplication* Application;
 
-// The one application object: it owns the forms, runs the event loop and is
-// the boundary at which every error that leaves a handler is reported.
+// The one application object: owns the forms, runs the event loop, reports every error leaving a handler.
 class TApplication : public QApplication {
 public:
-    // Takes main()'s arguments (argc must outlive the object) and the
-    // program's icon as an XPM array, or nullptr; brings Qt up in German with
-    // that icon as the one global Application. Where no window can be
-    // opened, ends the program as StartupEnvironment says.
+    // Takes main()'s arguments (argc must outlive the object) and the program's icon as an XPM array, or
+    // nullptr; brings Qt up in German as the one global Application. Where no window can be opened, ends the
+    // program as StartupEnvironment says.
     explicit TApplication(int& argc, char** argv, const char* const* icon = nullptr);
 
     // Destroys the forms, as members, before Qt goes down.
@@ -33,8 +31,8 @@ public:
     // Does nothing: the program installs no initialization hook.
     void Initialize() {}
 
-    // Creates a hidden Form owned by the application and stores it in
-    // reference; the first one created is the main form.
+    // Creates a hidden Form owned by the application and stores it in reference; the first one created is the
+    // main form.
     template <class Form> void CreateForm(Form*& reference)
     {
         auto form = std::make_unique<Form>();
@@ -51,12 +49,12 @@ public:
     // Returns the error boxes' caption: TitleFromFileName of the executable.
     [[nodiscard]] const QString& Title() const { return title_; }
 
-    // Takes a path; returns its file name up to its first "." with every
-    // letter after the first in lower case: "/x/ZAHLEN.EXE" gives "Zahlen".
+    // Takes a path; returns its file name up to its first "." with every letter after the first in lower
+    // case: "/x/ZAHLEN.EXE" gives "Zahlen".
     [[nodiscard]] static QString TitleFromFileName(const QString& path);
 
-    // Runs handler; whatever it throws is shown in the error box and never
-    // unwinds through Qt. Returns once the box is dismissed.
+    // Runs handler; whatever it throws is shown in the error box and never unwinds through Qt. Returns once
+    // the box is dismissed.
     void Dispatch(const std::function<void()>& handler) noexcept;
 
 private:

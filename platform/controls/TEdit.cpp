@@ -24,8 +24,8 @@ namespace zelvano {
 TEdit::TEdit(QWidget* parent)
     : QLineEdit(parent)
 {
-    // Before the field's first accessibility event, or Qt keeps its own interface (6.4), which gives
-    // screen readers the text one character short.
+    // Before the field's first accessibility event, or Qt keeps its own interface (6.4), which gives screen
+    // readers the text one character short.
     Accessibility::GiveInterface(staticMetaObject.className(), [](QObject* field) -> QAccessibleInterface* {
         return new EditAccessible(static_cast<QLineEdit*>(field));
     });
@@ -42,8 +42,7 @@ void TEdit::setText(const QString& text)
 
 void TEdit::focusInEvent(QFocusEvent* event)
 {
-    // Qt selects only for Tab and shortcuts; the first activation of the
-    // window must select too.
+    // Qt selects only for Tab and shortcuts; the window's first activation must select too.
     const Qt::FocusReason reason = event->reason();
     const bool select = reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason && !leftWithWindow_;
     leftWithWindow_ = false;
@@ -51,9 +50,8 @@ void TEdit::focusInEvent(QFocusEvent* event)
         QLineEdit::focusInEvent(event);
         return;
     }
-    // Qt (6.4) selects before it reports the focus, and Orca (43) reads the
-    // field twice, for the selection and for the focus. Made once the focus
-    // is reported, and before any key, the selection is read with it.
+    // Qt (6.4) selects before it reports the focus, and Orca (43) reads the field twice, for the selection
+    // and for the focus. Made once the focus is reported, and before any key, the selection is read with it.
     QFocusEvent unselected(QEvent::FocusIn, Qt::OtherFocusReason);
     QLineEdit::focusInEvent(&unselected);
     selectPending_ = true;
@@ -84,10 +82,9 @@ void TEdit::focusOutEvent(QFocusEvent* event)
     QLineEdit::focusOutEvent(event);
 }
 
-// Qt's line edit takes a pasted text whole, its line breaks shown as blanks,
-// and its paste fetches the text again, costing a slow owner's wait twice and
-// reading the late answer to the first request as the text. Each way in
-// below fetches once and takes the text up to its first break.
+// Qt's line edit takes a pasted text whole, its line breaks shown as blanks, and its paste fetches the text
+// again, costing a slow owner's wait twice and taking the late answer to the first request as the text. Each
+// way in below fetches once and takes the text up to its first break.
 
 namespace {
 
@@ -110,8 +107,8 @@ void TEdit::keyPressEvent(QKeyEvent* event)
         Paste(primary ? QClipboard::Selection : QClipboard::Clipboard);
         return;
     }
-    // Alt with a key that types is a shortcut to something else, never text.
-    // AltGr comes without Alt (xcb) or with Ctrl too (Windows), and types.
+    // Alt with a key that types is a shortcut to something else, never text. AltGr comes without Alt (xcb) or
+    // with Ctrl too (Windows), and types.
     const Qt::KeyboardModifiers alt = event->modifiers() & (Qt::AltModifier | Qt::ControlModifier);
     if (alt == Qt::AltModifier && !event->text().isEmpty() && event->text().front().isPrint()) {
         event->ignore();
@@ -141,8 +138,7 @@ void TEdit::mouseReleaseEvent(QMouseEvent* event)
 
 void TEdit::contextMenuEvent(QContextMenuEvent* event)
 {
-    // Qt's menu with Qt's texts; Qt's own fetches the whole clipboard just to
-    // enable its paste entry, this one asks whether a text is offered.
+    // Qt's menu with Qt's texts; Qt's own fetches the whole clipboard to enable Paste, this one asks.
     auto* menu = new QMenu(this);
     const auto add = [this, menu](const char* text, QKeySequence::StandardKey key, bool enabled, auto slot) {
         QString entry = QLineEdit::tr(text);
@@ -183,8 +179,7 @@ void TEdit::dropEvent(QDropEvent* event)
     if (!text.isEmpty() && Takes(line.size(), moved ? line.size() : 0)) {
         taken.setText(line);
     }
-    // Handed on the way Qt hands a drop to a widget; without a text Qt
-    // refuses it and ends the drag's marks.
+    // Handed on as Qt hands a drop to a widget; without a text Qt refuses it and ends the drag's marks.
     QDropEvent drop(event->position(), event->possibleActions(), &taken, event->buttons(),
                     event->modifiers());
     drop.setDropAction(event->dropAction());
@@ -202,8 +197,7 @@ void TEdit::Paste(QClipboard::Mode mode)
         !Takes(line.size(), selectedText().size())) {
         return;
     }
-    // Qt's paste makes an undo step of its own; insert() alone would join
-    // the typing before and after it.
+    // Qt's paste makes an undo step of its own; insert() alone would join the typing before and after it.
     EndUndoStep();
     insert(line);
     EndUndoStep();
@@ -222,8 +216,7 @@ bool TEdit::Takes(qsizetype length, qsizetype replaced)
         message += QStringLiteral("mit dem Text im Feld wären es %1, ").arg(german.toString(result));
     }
     message += QStringLiteral("das Feld fasst höchstens %1 Zeichen.").arg(german.toString(maxLength()));
-    // Shown once the paste or drop has ended, so a dragging program does
-    // not wait for the box.
+    // Shown once the paste or drop has ended, so a dragging program does not wait for the box.
     QMetaObject::invokeMethod(
         this, [message] { ErrorBox::Show(QCoreApplication::applicationName(), message); },
         Qt::QueuedConnection);
@@ -232,8 +225,7 @@ bool TEdit::Takes(qsizetype length, qsizetype replaced)
 
 void TEdit::EndUndoStep()
 {
-    // Replacing a selection starts a step anyway. Otherwise moving the caret
-    // is the one public way to end a step: away and back.
+    // Replacing a selection starts a step anyway; else moving the caret away and back is the one public way.
     if (hasSelectedText() || text().isEmpty()) {
         return;
     }

@@ -5,21 +5,19 @@
 
 namespace zelvano {
 
-// A single-line text field of at most Qt's default 32,767 characters.
-// Entered by any means but the mouse or its window's re-activation, it
-// selects its whole text once the focus is reported. A text pasted or dropped
-// goes in up to its first line break, fetched once; where nothing comes, or
-// the field would grow past its bound (a box says so), nothing changes. Alt
-// with a typing key does not type; Shift+F10 opens the context menu. Screen
-// readers read its text whole, and once on entry.
+// A single-line text field of at most Qt's default 32,767 characters. Entered by any means but the mouse or
+// its window's re-activation, it selects its whole text once the focus is reported. A text pasted or dropped
+// goes in up to its first line break, fetched once; where nothing comes, or the field would grow past its
+// bound (a box says so), nothing changes. Alt with a typing key does not type; Shift+F10 opens the context
+// menu. Screen readers read its text whole, and once on entry.
 class TEdit : public QLineEdit {
     Q_OBJECT
 
 public:
     explicit TEdit(QWidget* parent = nullptr);
 
-    // Sets the text with the caret at its start, where QLineEdit puts it at
-    // the end, so a text wider than the field shows its first characters.
+    // Sets the text with the caret at its start, where QLineEdit puts it at the end, so a text wider than the
+    // field shows its first characters.
     void setText(const QString& text);
 
 protected:
@@ -35,8 +33,8 @@ protected:
 
 private:
     void Paste(QClipboard::Mode mode);
-    // Returns whether the field takes length characters in place of replaced
-    // ones; if not, a box says why once the event has been handled.
+    // Returns whether the field takes length characters in place of replaced ones; if not, a box says why
+    // once the event has been handled.
     bool Takes(qsizetype length, qsizetype replaced);
     void EndUndoStep();
 

@@ -15,8 +15,8 @@ namespace zelvano {
 TForm::TForm(QWidget* parent)
     : QWidget(parent)
 {
-    // Qt presents a plain widget's window as a filler, where screen readers look for a frame to read
-    // the title and present the window.
+    // Qt presents a plain widget's window as a filler, where screen readers look for a frame to read the
+    // title and present the window.
     Accessibility::GiveRole(*this, QAccessible::Window);
     setBackgroundRole(QPalette::Button);
     setForegroundRole(QPalette::WindowText);
@@ -39,14 +39,12 @@ void TForm::setFontPixelSize(int pixels)
 
 bool TForm::event(QEvent* event)
 {
-    // Polish comes once, after the layout has created every control and
-    // before the window is first shown.
+    // Polish comes once, after the layout has created every control and before the window is first shown.
     if (event->type() == QEvent::Polish && scrollArea_ == nullptr) {
         PutControlsInScrollArea();
     }
-    // The frame's size is known once the window manager has framed the
-    // window, which shows as a move; a window first shown maximized or
-    // minimized reaches its normal state by a change of state or size.
+    // The frame's size is known once the window manager has framed the window, which shows as a move; a
+    // window first shown maximized or minimized reaches its normal state by a change of state or size.
     const QEvent::Type type = event->type();
     if (type == QEvent::Move || type == QEvent::WindowStateChange || type == QEvent::Resize) {
         FitOuterSize();
@@ -59,8 +57,8 @@ bool TForm::focusNextPrevChild(bool next)
     if (!QWidget::focusNextPrevChild(next)) {
         return false;
     }
-    // The scroll area brings only a line edit's caret into view, after this
-    // returns. The far corner first, so that a wide control shows its start.
+    // The scroll area brings only a line edit's caret into view, after this returns. The far corner first, so
+    // that a wide control shows its start.
     const QWidget* control = focusWidget();
     if (scrollArea_ != nullptr && control != nullptr && scrollArea_->isAncestorOf(control)) {
         const QRect area(control->mapTo(scrollArea_->widget(), QPoint()), control->size());
@@ -80,8 +78,7 @@ void TForm::PutControlsInScrollArea()
     scrollArea_->setWidget(new QWidget);
     // However small the user makes the window, the scroll bars fit in it.
     scrollArea_->setMinimumSize(1, 1);
-    // Moved within the window, the controls keep their places in the tab
-    // order; moved through a window of their own, they would not.
+    // Moved within the window, the controls keep their tab order; moved through a window, they would not.
     QRect extent;
     for (QWidget* control : controls) {
         control->setParent(scrollArea_->widget());
@@ -99,9 +96,8 @@ void TForm::FitOuterSize()
     if (!outer_.isValid() || windowState() != Qt::WindowNoState) {
         return;
     }
-    // Once the user has resized the window, it keeps the size they chose. On
-    // a screen scaled by a fraction, the size the window system reports back
-    // may be a pixel off the one asked for, and is still ours.
+    // Once the user has resized the window, it keeps the size they chose. On a screen scaled by a fraction,
+    // the size the window system reports back may be a pixel off the one asked for, and is still ours.
     const QSize off = size() - fittedSize_;
     if (fittedSize_.isValid() && (qAbs(off.width()) > 1 || qAbs(off.height()) > 1)) {
         return;
@@ -119,8 +115,7 @@ QPoint TForm::PlaceOnScreen(const QRect& outer) const
     const QScreen* screen = QGuiApplication::screenAt(outer.topLeft());
     const QRect available = (screen != nullptr ? screen : this->screen())->availableGeometry();
     QRect placed = outer;
-    // Right and bottom edge in first, then left and top, so that a window
-    // larger than the screen keeps its title bar and left edge reachable.
+    // Right and bottom in first, then left and top: a window larger than the screen keeps its title bar.
     placed.moveRight(qMin(placed.right(), available.right()));
     placed.moveBottom(qMin(placed.bottom(), available.bottom()));
     placed.moveLeft(qMax(placed.left(), available.left()));

@@ -9,9 +9,8 @@ class QScrollArea;
 
 namespace zelvano {
 
-// A top-level window laid out by absolute positions, as its stored layout
-// gives them. Its controls keep their places however the window is sized;
-// where the window is smaller than they need, scroll bars appear. Screen
+// A top-level window laid out by absolute positions, as its stored layout gives them. Its controls keep their
+// places however the window is sized; where the window is smaller than they need, scroll bars appear. Screen
 // readers present it as a frame, with its title.
 class TForm : public QWidget {
     Q_OBJECT
@@ -24,9 +23,8 @@ public:
     // Creates a hidden window painted in the button-face colour.
     explicit TForm(QWidget* parent = nullptr);
 
-    // Places the frame at outer's position, moved just enough onto the
-    // screen's available area (its top-left corner first), and sizes the
-    // client area to outer's size less the frame, once that is known.
+    // Places the frame at outer's position, moved just enough onto the screen's available area (its top-left
+    // corner first), and sizes the client area to outer's size less the frame, once that is known.
     void setOuterGeometry(const QRect& outer);
 
     // Returns the font's pixel size, or -1 where it is given in points.

@@ -25,9 +25,9 @@ namespace zelvano {
 
 namespace {
 
-// Where a message quotes a text, as start and end; equal where it quotes none. A message that begins with
-// an apostrophe quotes everything up to the last apostrophe that a blank follows: a sentence after the
-// quote has no apostrophe of its own, the quoted text may have any number.
+// Where a message quotes a text, as start and end; equal where it quotes none. A message that begins with an
+// apostrophe quotes everything up to the last apostrophe that a blank follows: a sentence after the quote has
+// no apostrophe of its own, the quoted text may have any number.
 std::pair<qsizetype, qsizetype> QuotedText(const QString& message)
 {
     const qsizetype close = message.startsWith(u'\'') ? message.lastIndexOf(u"' ") : -1;
@@ -44,8 +44,8 @@ void ErrorBox::Show(const QString& caption, const QString& message)
         activeWindow != nullptr ? activeWindow->screen() : QGuiApplication::primaryScreen();
     const QRect available = screen->availableGeometry();
 
-    // A parent window makes Qt centre the box over it; the pointer guards against the parent taking the
-    // box with it should it close while the box is open.
+    // A parent window makes Qt centre the box over it; the pointer guards against the parent taking the box
+    // with it should it close while the box is open.
     const QPointer<QDialog> box = new QDialog(activeWindow);
     // Announced like the desktop's message boxes: as an alert, with the message as its description.
     Accessibility::GiveRole(*box, QAccessible::AlertMessage);
@@ -63,15 +63,14 @@ void ErrorBox::Show(const QString& caption, const QString& message)
     icon->setPixmap(style->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, box)
                         .pixmap(QSize(iconSize, iconSize), box->devicePixelRatio()));
 
-    // The width a message box wraps its text at. The quoted text is isolated from the sentence around it,
-    // so that direction marks and right-to-left letters in it cannot scramble the sentence.
+    // The width a message box wraps its text at. The quoted text is isolated from the sentence around it, so
+    // that direction marks and right-to-left letters in it cannot scramble the sentence.
     const int wrapWidth = qMin(available.width() / 2, 500);
     const auto [quoteStart, quoteEnd] = QuotedText(message);
     auto* view = new MessageText(message, quoteStart, quoteEnd, box);
     view->setObjectName(QStringLiteral("message"));
 
-    // What the quoted text holds but does not show, named under it, so an invalid text cannot pass for a
-    // valid one.
+    // What the quoted text holds but does not show, named under it: an invalid text cannot pass for valid.
     QLabel* hidden = nullptr;
     const QString invisible =
         InvisibleCharacters::Describe(QStringView(message).mid(quoteStart, quoteEnd - quoteStart));
@@ -106,17 +105,16 @@ void ErrorBox::Show(const QString& caption, const QString& message)
     }
     layout->addWidget(buttons, 2, 0, 1, 2);
 
-    // A text that wrapped fills the wrap width; one that did not gets a box just as wide as its longest
-    // line, as a message box does. Either way the text is exactly as wide as the view, so it never scrolls
-    // sideways. Measuring lays out no more of the text than fits on the screen.
+    // A text that wrapped fills the wrap width, another is as wide as its longest line, as in a message box;
+    // the view is as wide as the text, so never scrolls sideways. Measuring lays out only what fits.
     QSize viewSize = view->TextSize(wrapWidth, available.height());
     view->setFixedSize(viewSize.width(), 0);
     if (hidden != nullptr) {
         const int hiddenWidth = qMin(wrapWidth, hidden->fontMetrics().horizontalAdvance(hidden->text()) + 1);
         hidden->setFixedSize(hiddenWidth, hidden->heightForWidth(hiddenWidth));
     }
-    // Everything but the text, the icon's height included, and the title bar the window manager adds, as
-    // on the window the box is centred over, so the box surely fits.
+    // Everything but the text, the icon's height included, and the title bar the window manager adds, as on
+    // the window the box is centred over, so the box surely fits.
     const int frameHeight = activeWindow == nullptr
                                 ? 0
                                 : activeWindow->frameGeometry().height() - activeWindow->geometry().height();

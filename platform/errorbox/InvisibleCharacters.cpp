@@ -129,8 +129,8 @@ QString InvisibleCharacters::Describe(QStringView text)
     auto count = counts.end();
     const char16_t* units = text.utf16();
     for (qsizetype i = 0; i < text.size();) {
-        // Printable ASCII, what most texts are made of, skipped sixteen at a time: five times faster than
-        // one at a time on millions of digits.
+        // Printable ASCII, what most texts are made of, skipped sixteen at a time: five times faster than one
+        // at a time on millions of digits.
         if (i + 16 <= text.size() && std::all_of(units + i, units + i + 16, IsPrintableAscii)) {
             i += 16;
             continue;

@@ -22,8 +22,8 @@ constexpr char16_t kRli = u'\u2067';
 constexpr char16_t kFsi = u'\u2068';
 constexpr char16_t kPdi = u'\u2069';
 
-// The text the view shows for source: a paragraph per line, and the part from quoteStart to quoteEnd
-// isolated on each of its lines. Appends to sourceAt where each position of it stands in source.
+// The text the view shows for source: a paragraph per line, and the part from quoteStart to quoteEnd isolated
+// on each of its lines. Appends to sourceAt where each position of it stands in source.
 QString Shown(QStringView source, qsizetype quoteStart, qsizetype quoteEnd, std::vector<qsizetype>& sourceAt)
 {
     QString shown;
@@ -34,8 +34,8 @@ QString Shown(QStringView source, qsizetype quoteStart, qsizetype quoteEnd, std:
         }
         shown.append(text);
     };
-    // The quote's direction from its first strong character outside isolates of its own, for every line
-    // of it; an isolate per line would take each line's own.
+    // The quote's direction from its first strong character outside isolates of its own, for every line of
+    // it; an isolate per line would take each line's own.
     const QChar isolate(source.sliced(quoteStart, quoteEnd - quoteStart).isRightToLeft() ? kRli : kLri);
     const auto showLine = [&](qsizetype from, qsizetype to) {
         const qsizetype start = std::clamp(quoteStart, from, to);
@@ -162,8 +162,8 @@ QSize MessageText::TextSize(int width, int maxHeight)
             widest = std::max(widest, lines->lineAt(i).naturalTextWidth());
         }
     }
-    // Lines not measured may be wider than those that were. Qt's view scrolls unless it shows the margin
-    // on every side and a pixel more than its lines.
+    // Lines not measured may be wider than those that were. Qt's view scrolls unless it shows the margin on
+    // every side and a pixel more than its lines.
     const qreal margin = document()->documentMargin();
     return {wrapped || block.isValid() ? width : int(std::ceil(widest + 2 * margin)),
             int(std::ceil(height + margin)) + 1};

@@ -14,14 +14,14 @@ class MessageText : public QPlainTextEdit {
     Q_OBJECT
 
 public:
-    // Shows message with the part from quoteStart to quoteEnd (none where they are equal) isolated. Does
-    // not fail.
+    // Shows message with the part from quoteStart to quoteEnd (none where they are equal) isolated. Does not
+    // fail.
     MessageText(const QString& message, qsizetype quoteStart, qsizetype quoteEnd, QWidget* parent = nullptr);
 
     // Returns the message, exactly as given.
     [[nodiscard]] const QString& Message() const { return message_; }
-    // Returns the part of the message shown from position from to position to: all of what a line break,
-    // an isolation mark or the short form's gap stands for that the range touches.
+    // Returns the part of the message shown from position from to position to: all of what a line break, an
+    // isolation mark or the short form's gap stands for that the range touches.
     [[nodiscard]] QString MessagePart(int from, int to) const;
     // Lays the text out width pixels wide and returns the size it needs: as wide as its longest line where
     // nothing wraps, else width; as tall as its lines, or any height above maxHeight once it passes that.

@@ -7,8 +7,8 @@
 
 namespace zelvano {
 
-// What a screen reader says for a message: the message itself, or for a text too long to be listened to,
-// its start, how many characters were left out and its end, where the reason usually stands.
+// What a screen reader says for a message: the message itself, or for a text too long to be listened to, its
+// start, how many characters were left out and its end, where the reason usually stands.
 class SpokenMessage {
 public:
     SpokenMessage() = delete;

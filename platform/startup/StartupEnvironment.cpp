@@ -24,8 +24,7 @@ volatile std::sig_atomic_t given = 0; // platforms that Qt has given up on
 QtMessageHandler previous = nullptr;
 std::vector<std::pair<QtMsgType, QString>> held; // the rest of what Qt says, until it is up
 
-// Qt's switch "-name" or "--name" (the last one counts; an empty "-display"
-// is none), else the variable.
+// Qt's switch "-name" or "--name" (the last one counts; an empty "-display" is none), else the variable.
 QString Setting(const QString& name, const char* variable)
 {
     QString value = qEnvironmentVariable(variable);
@@ -49,8 +48,7 @@ QStringList Platforms()
     return names;
 }
 
-// What is wrong with platform: its display does not answer (silence), or Qt
-// could not bring it up.
+// What is wrong with platform: its display does not answer (silence), or Qt could not bring it up.
 QString Problem(const QString& platform, bool silence)
 {
     const QString verdict = silence ? u"antwortet nicht"_s : u"ist nicht erreichbar"_s;
@@ -96,9 +94,8 @@ void GiveUp(int /*signal*/)
     Leave(silent[std::min(static_cast<std::size_t>(given), silent.size() - 1)]);
 }
 
-// Qt names each platform that it gives up on, and then aborts. What its
-// platforms say is about those it passed over (no X display in a Wayland
-// session), not news for the user; the rest waits until a window can open.
+// Qt names each platform that it gives up on, and then aborts. What its platforms say is about those it
+// passed over (no X display in a Wayland session), not news for the user; the rest waits for the window.
 void Take(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type == QtFatalMsg) {
@@ -130,22 +127,20 @@ int& StartupEnvironment::Prepare(int& argc, char** argv)
     for (int i = 0; i < argc; ++i) {
         arguments.append(QString::fromLocal8Bit(argv[i]));
     }
-    // Where no session bus is known, D-Bus would autolaunch one for the X
-    // display as the first window comes up: a child process at every start.
+    // Without a known session bus D-Bus autolaunches one for the X display: a child process at every start.
     if (!qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS") &&
         !QFileInfo::exists(qEnvironmentVariable("XDG_RUNTIME_DIR") + u"/bus"_s)) {
         qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     }
-    // Only X11 lets a program place its own window (XWayland included), so
-    // it goes first even in a Wayland session; Qt tries the next on failure.
+    // Only X11 lets a program place its own window (XWayland included), so it goes first even in a Wayland
+    // session; Qt tries the next on failure.
     if (!arguments.contains(u"-platform"_s) && !arguments.contains(u"--platform"_s) &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         const bool wayland = qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
                              qEnvironmentVariable("XDG_SESSION_TYPE") == u"wayland";
         qputenv("QT_QPA_PLATFORM", wayland ? "xcb;wayland" : "xcb");
     }
-    // GTK, which Qt's desktop theme brings up on GNOME, would list the program
-    // a second time, empty, through its own accessibility bridge.
+    // GTK, brought up by Qt's desktop theme on GNOME, would list the program again, empty, via its bridge.
     qputenv("NO_AT_BRIDGE", "1");
     for (const QString& platform : Platforms()) {
         silent.push_back(Line(Problem(platform, true)));

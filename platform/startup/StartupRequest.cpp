@@ -22,8 +22,8 @@ void StartupRequest::Show(QWidget& window) const
         window.showMaximized();
         break;
     case Kind::MinimizedWithoutActivation:
-        // Mapped in the iconic state; the window manager then keeps it to the
-        // task bar until the user restores it, and the normal geometry stays.
+        // Mapped in the iconic state; the window manager then keeps it to the task bar until the user
+        // restores it, and the normal geometry stays.
         window.setAttribute(Qt::WA_ShowWithoutActivating);
         window.showMinimized();
         break;

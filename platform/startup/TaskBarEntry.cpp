@@ -16,8 +16,7 @@ void TaskBarEntry::SetTitle(QWidget& window, const QString& title)
     if (QGuiApplication::platformName() != QLatin1String("xcb")) {
         return;
     }
-    // WM_ICON_NAME is Latin-1; _NET_WM_ICON_NAME, which task bars prefer,
-    // carries any title in full.
+    // WM_ICON_NAME is Latin-1; _NET_WM_ICON_NAME, which task bars prefer, carries any title in full.
     const QByteArray bytes = title.toLatin1();
     xcb_change_property(qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection(),
                         XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()),

@@ -6,17 +6,16 @@ class QWidget;
 
 namespace zelvano {
 
-// The application title as the window's icon name: the name that X11 window
-// managers give a window while it is minimized (openbox's iconify list, the
-// icon boxes of older ones), and that some task bars show instead of the
-// caption. Task bars that show the caption (tint2, for one) and Wayland
-// shells, which know no icon name, show the caption.
+// The application title as the window's icon name: the name that X11 window managers give a window while it
+// is minimized (openbox's iconify list, the icon boxes of older ones), and that some task bars show instead
+// of the caption. Task bars that show the caption (tint2, for one) and Wayland shells, which know no icon
+// name, show the caption.
 class TaskBarEntry {
 public:
     TaskBarEntry() = delete;
 
-    // Sets the window's icon name, on X11 the older WM_ICON_NAME too, which
-    // Qt leaves unset; creates the native window if need be. Cannot fail.
+    // Sets the window's icon name, on X11 the older WM_ICON_NAME too, which Qt leaves unset; creates the
+    // native window if need be. Cannot fail.
     static void SetTitle(QWidget& window, const QString& title);
 };
 
