@@ -52,8 +52,6 @@ void Accessibility::Announce(QWidget& window, const QString& text)
         note = new QWidget;
         GiveRole(*note, QAccessible::Notification);
         note->setObjectName(name);
-        note->setFocusPolicy(Qt::NoFocus);
-        note->setAttribute(Qt::WA_TransparentForMouseEvents);
         note->setParent(&window);
         note->setGeometry(0, 0, 0, 0);
     }

@@ -1,7 +1,5 @@
 #include "platform/controls/EditAccessible.h"
 
-#include <algorithm>
-
 #include <QFontMetrics>
 
 namespace zelvano {

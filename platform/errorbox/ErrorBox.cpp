@@ -1,7 +1,5 @@
 #include "platform/errorbox/ErrorBox.h"
 
-#include <utility>
-
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
@@ -22,19 +20,6 @@
 #include "platform/errorbox/SpokenMessage.h"
 
 namespace zelvano {
-
-namespace {
-
-// Where a message quotes a text, as start and end; equal where it quotes none. A message that begins with an
-// apostrophe quotes everything up to the last apostrophe that a blank follows: a sentence after the quote has
-// no apostrophe of its own, the quoted text may have any number.
-std::pair<qsizetype, qsizetype> QuotedText(const QString& message)
-{
-    const qsizetype close = message.startsWith(u'\'') ? message.lastIndexOf(u"' ") : -1;
-    return close >= 1 ? std::pair<qsizetype, qsizetype>{1, close} : std::pair<qsizetype, qsizetype>{0, 0};
-}
-
-} // namespace
 
 void ErrorBox::Show(const QString& caption, const QString& message)
 {
@@ -66,7 +51,10 @@ void ErrorBox::Show(const QString& caption, const QString& message)
     // The width a message box wraps its text at. The quoted text is isolated from the sentence around it, so
     // that direction marks and right-to-left letters in it cannot scramble the sentence.
     const int wrapWidth = qMin(available.width() / 2, 500);
-    const auto [quoteStart, quoteEnd] = QuotedText(message);
+    // A message that begins with an apostrophe quotes up to the last apostrophe that a blank follows: a
+    // sentence after the quote has no apostrophe of its own, the quoted text may have any number.
+    const qsizetype quoteEnd = message.startsWith(u'\'') ? qMax(message.lastIndexOf(u"' "), qsizetype(0)) : 0;
+    const qsizetype quoteStart = quoteEnd > 0 ? 1 : 0;
     auto* view = new MessageText(message, quoteStart, quoteEnd, box);
     view->setObjectName(QStringLiteral("message"));
 
