@@ -6,8 +6,7 @@
 
 namespace zelvano {
 
-// The base of every error the program reports to the user: it carries one finished, user-readable message and
-// nothing else.
+// The base of every error reported to the user: one finished, user-readable message and nothing else.
 class Exception : public std::exception {
 public:
     // Takes the finished message; it is kept byte for byte.

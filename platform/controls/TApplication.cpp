@@ -34,8 +34,7 @@ TApplication::TApplication(int& argc, char** argv, const char* const* icon)
                            QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         installTranslator(&qtTranslator_);
     }
-    // Where the design font is missing, a face of its narrow metrics beats fontconfig's default sans, in
-    // which 32 binary digits overflow their field.
+    // Without the design font, a face of its narrow metrics: in fontconfig's default sans 32 digits overflow.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
     if (icon != nullptr) {
@@ -47,8 +46,7 @@ TApplication::TApplication(int& argc, char** argv, const char* const* icon)
 void TApplication::Run()
 {
     if (TForm* form = MainForm()) {
-        // Without a single font every character is drawn as an empty box, and Qt says nothing. Its metrics
-        // are needed for the first frame anyway.
+        // Without any font each character is an empty box and Qt says nothing; the first frame measures it.
         if (!QFontMetrics(form->font()).inFont(QLatin1Char('0'))) {
             std::fprintf(
                 stderr,

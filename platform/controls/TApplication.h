@@ -20,9 +20,8 @@ extern TApplication* Application;
 // The one application object: owns the forms, runs the event loop, reports every error leaving a handler.
 class TApplication : public QApplication {
 public:
-    // Takes main()'s arguments (argc must outlive the object) and the program's icon as an XPM array, or
-    // nullptr; brings Qt up in German as the one global Application. Where no window can be opened, ends the
-    // program as StartupEnvironment says.
+    // Takes main()'s arguments (argc must outlive the object) and an XPM icon or nullptr; brings Qt up in
+    // German as the one global Application. Where no window can be opened, ends as StartupEnvironment says.
     explicit TApplication(int& argc, char** argv, const char* const* icon = nullptr);
 
     // Destroys the forms, as members, before Qt goes down.
@@ -31,8 +30,7 @@ public:
     // Does nothing: the program installs no initialization hook.
     void Initialize() {}
 
-    // Creates a hidden Form owned by the application and stores it in reference; the first one created is the
-    // main form.
+    // Creates a hidden Form, owned by the application, into reference; the first one is the main form.
     template <class Form> void CreateForm(Form*& reference)
     {
         auto form = std::make_unique<Form>();
@@ -49,12 +47,10 @@ public:
     // Returns the error boxes' caption: TitleFromFileName of the executable.
     [[nodiscard]] const QString& Title() const { return title_; }
 
-    // Takes a path; returns its file name up to its first "." with every letter after the first in lower
-    // case: "/x/ZAHLEN.EXE" gives "Zahlen".
+    // Returns path's file name up to its first ".", later letters lowered: "/x/ZAHLEN.EXE" gives "Zahlen".
     [[nodiscard]] static QString TitleFromFileName(const QString& path);
 
-    // Runs handler; whatever it throws is shown in the error box and never unwinds through Qt. Returns once
-    // the box is dismissed.
+    // Runs handler; what it throws goes to the error box, never unwinds through Qt; returns after the box.
     void Dispatch(const std::function<void()>& handler) noexcept;
 
 private:

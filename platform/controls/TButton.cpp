@@ -20,8 +20,7 @@ TButton::TButton(QWidget* parent)
 
 void TButton::keyPressEvent(QKeyEvent* event)
 {
-    // Outside a dialog Qt's button lets Enter pass. The arrow keys need nothing: Qt's button already moves
-    // the focus with all four.
+    // Outside a dialog Qt's button lets Enter pass; its arrow keys already move the focus.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && (event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0) {
         click();

@@ -17,8 +17,7 @@ class TButton : public QPushButton {
 public:
     explicit TButton(QWidget* parent = nullptr);
 
-    // Called on every click, inside the error boundary of the TApplication, which must exist by then; may
-    // throw. Empty: the click does nothing.
+    // Called on every click inside TApplication's error boundary (it must exist); may throw. Empty: nothing.
     TNotifyEvent OnClick;
 
 protected:

@@ -16,8 +16,7 @@ class TEdit : public QLineEdit {
 public:
     explicit TEdit(QWidget* parent = nullptr);
 
-    // Sets the text with the caret at its start, where QLineEdit puts it at the end, so a text wider than the
-    // field shows its first characters.
+    // Sets the text with the caret at its start, not its end, so a text wider than the field shows its start.
     void setText(const QString& text);
 
 protected:
@@ -33,8 +32,7 @@ protected:
 
 private:
     void Paste(QClipboard::Mode mode);
-    // Returns whether the field takes length characters in place of replaced ones; if not, a box says why
-    // once the event has been handled.
+    // Returns whether length characters fit in place of replaced ones; if not, a box says so after the event.
     bool Takes(qsizetype length, qsizetype replaced);
     void EndUndoStep();
 

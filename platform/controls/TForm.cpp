@@ -15,8 +15,7 @@ namespace zelvano {
 TForm::TForm(QWidget* parent)
     : QWidget(parent)
 {
-    // Qt presents a plain widget's window as a filler, where screen readers look for a frame to read the
-    // title and present the window.
+    // Qt presents a plain widget's window as a filler; screen readers want a frame to read the title from.
     Accessibility::GiveRole(*this, QAccessible::Window);
     setBackgroundRole(QPalette::Button);
     setForegroundRole(QPalette::WindowText);

@@ -14,8 +14,7 @@ TLabel::TLabel(QWidget* parent)
 bool TLabel::event(QEvent* event)
 {
     const bool result = QLabel::event(event);
-    // The stored layout's width is that of the design font; the real one may be wider, and the caption must
-    // not be cut.
+    // The stored width is the design font's; the real font may be wider, and the caption must not be cut.
     if (event->type() == QEvent::Polish || event->type() == QEvent::FontChange) {
         adjustSize();
     }

@@ -29,8 +29,7 @@ void ErrorBox::Show(const QString& caption, const QString& message)
         activeWindow != nullptr ? activeWindow->screen() : QGuiApplication::primaryScreen();
     const QRect available = screen->availableGeometry();
 
-    // A parent window makes Qt centre the box over it; the pointer guards against the parent taking the box
-    // with it should it close while the box is open.
+    // A parent makes Qt centre the box over it; the pointer guards against the parent taking the box along.
     const QPointer<QDialog> box = new QDialog(activeWindow);
     // Announced like the desktop's message boxes: as an alert, with the message as its description.
     Accessibility::GiveRole(*box, QAccessible::AlertMessage);
@@ -48,11 +47,9 @@ void ErrorBox::Show(const QString& caption, const QString& message)
     icon->setPixmap(style->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, box)
                         .pixmap(QSize(iconSize, iconSize), box->devicePixelRatio()));
 
-    // The width a message box wraps its text at. The quoted text is isolated from the sentence around it, so
-    // that direction marks and right-to-left letters in it cannot scramble the sentence.
+    // The width a message box wraps at. The quote is isolated so that its direction cannot scramble the rest.
     const int wrapWidth = qMin(available.width() / 2, 500);
-    // A message that begins with an apostrophe quotes up to the last apostrophe that a blank follows: a
-    // sentence after the quote has no apostrophe of its own, the quoted text may have any number.
+    // A message starting with ' quotes up to its last "' ": the sentence after has no apostrophe of its own.
     const qsizetype quoteEnd = message.startsWith(u'\'') ? qMax(message.lastIndexOf(u"' "), qsizetype(0)) : 0;
     const qsizetype quoteStart = quoteEnd > 0 ? 1 : 0;
     auto* view = new MessageText(message, quoteStart, quoteEnd, box);
@@ -101,8 +98,7 @@ void ErrorBox::Show(const QString& caption, const QString& message)
         const int hiddenWidth = qMin(wrapWidth, hidden->fontMetrics().horizontalAdvance(hidden->text()) + 1);
         hidden->setFixedSize(hiddenWidth, hidden->heightForWidth(hiddenWidth));
     }
-    // Everything but the text, the icon's height included, and the title bar the window manager adds, as on
-    // the window the box is centred over, so the box surely fits.
+    // All but the text, and a title bar as on the window the box is centred over, so the box surely fits.
     const int frameHeight = activeWindow == nullptr
                                 ? 0
                                 : activeWindow->frameGeometry().height() - activeWindow->geometry().height();

@@ -120,8 +120,7 @@ QString NameOf(char32_t c)
 
 QString InvisibleCharacters::Describe(QStringView text)
 {
-    // How often each character met so far occurs, -1 for each that a reader sees for what it is; and the
-    // others in the order of first occurrence.
+    // How often each character met occurs, -1 where a reader sees it; the others by first occurrence.
     QHash<char32_t, qsizetype> counts;
     std::vector<char32_t> unseen;
     // A text of millions of one character should not cost millions of lookups.
@@ -129,8 +128,7 @@ QString InvisibleCharacters::Describe(QStringView text)
     auto count = counts.end();
     const char16_t* units = text.utf16();
     for (qsizetype i = 0; i < text.size();) {
-        // Printable ASCII, what most texts are made of, skipped sixteen at a time: five times faster than one
-        // at a time on millions of digits.
+        // Printable ASCII, most of most texts, skipped sixteen at a time: five times faster on many digits.
         if (i + 16 <= text.size() && std::all_of(units + i, units + i + 16, IsPrintableAscii)) {
             i += 16;
             continue;

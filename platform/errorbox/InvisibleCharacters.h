@@ -10,9 +10,8 @@ namespace zelvano {
 // than the plain one, and look-alikes of the digits and signs a number is written with.
 class InvisibleCharacters {
 public:
-    // Returns one German sentence that names each such character of text by its code point and name, with how
-    // often it occurs, in the order of first occurrence, the first kMaxNamed of them; empty if text holds
-    // none. Does not fail.
+    // Returns one German sentence naming the first kMaxNamed such characters of text by code point and name,
+    // with how often each occurs, in order of first occurrence; empty if text holds none. Does not fail.
     static QString Describe(QStringView text);
 
     static constexpr int kMaxNamed = 8;

@@ -73,8 +73,7 @@ QString Shown(QStringView source, qsizetype quoteStart, qsizetype quoteEnd, std:
     }
     showLine(lineStart, source.size());
     sourceAt.push_back(source.size());
-    // What the view cannot show as itself: a NUL, at which a screen reader's text would end, and the two
-    // characters that the document takes for frame boundaries.
+    // Not shown as themselves: a NUL, which ends a screen reader's text, and the document's two frame marks.
     shown.replace(QChar(u'\0'), QChar(u'\u2400'));
     shown.replace(QChar(0xFDD0), QChar::ReplacementCharacter);
     shown.replace(QChar(0xFDD1), QChar::ReplacementCharacter);

@@ -14,8 +14,7 @@ class MessageText : public QPlainTextEdit {
     Q_OBJECT
 
 public:
-    // Shows message with the part from quoteStart to quoteEnd (none where they are equal) isolated. Does not
-    // fail.
+    // Shows message with the part from quoteStart to quoteEnd (none if equal) isolated. Does not fail.
     MessageText(const QString& message, qsizetype quoteStart, qsizetype quoteEnd, QWidget* parent = nullptr);
 
     // Returns the message, exactly as given.

@@ -13,17 +13,14 @@ class SpokenMessage {
 public:
     SpokenMessage() = delete;
 
-    // Returns message whole up to kWholeUpTo characters, a longer one as its start, Gap and its end (see
-    // Cut); a NUL, at which a screen reader's text ends, by its name. Lays nothing out, so it costs little
-    // even for millions of characters. Does not fail.
+    // Returns message whole up to kWholeUpTo characters, else its start, Gap and its end (see Cut); a NUL, at
+    // which a screen reader's text ends, by its name. Lays nothing out: cheap for millions. Does not fail.
     [[nodiscard]] static QString Of(const QString& message);
 
-    // Returns where a message longer than kWholeUpTo is cut, as the end of its start and the start of its
-    // end, about kHead and kTail characters long: the cuts move inwards rather than part a surrogate pair.
-    // Returns the message's length twice for a shorter message.
+    // Returns the end of the start and the start of the end (about kHead and kTail long) of a message longer
+    // than kWholeUpTo, moved inwards rather than part a surrogate pair; else the message's length twice.
     [[nodiscard]] static std::pair<qsizetype, qsizetype> Cut(const QString& message);
-    // Returns what stands for the characters left out: " … N weitere Zeichen … ", a surrogate pair counting
-    // as one.
+    // Returns what stands for the characters left out: " … N weitere Zeichen … ", a surrogate pair as one.
     [[nodiscard]] static QString Gap(QStringView leftOut);
 
     static constexpr qsizetype kWholeUpTo = 2000;

@@ -132,8 +132,7 @@ int& StartupEnvironment::Prepare(int& argc, char** argv)
         !QFileInfo::exists(qEnvironmentVariable("XDG_RUNTIME_DIR") + u"/bus"_s)) {
         qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     }
-    // Only X11 lets a program place its own window (XWayland included), so it goes first even in a Wayland
-    // session; Qt tries the next on failure.
+    // Only X11 lets a program place its window (XWayland too), so it goes first; Qt falls back to the next.
     if (!arguments.contains(u"-platform"_s) && !arguments.contains(u"--platform"_s) &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         const bool wayland = qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||

@@ -16,8 +16,7 @@ public:
     // for the display. Returns argc. Each call forgets the one before.
     static int& Prepare(int& argc, char** argv);
 
-    // Call once Qt is up. Ends the program as above where the platform has no screen; else lifts the deadline
-    // and passes Qt's messages on again.
+    // Call once Qt is up: ends as above if there is no screen, else lifts the deadline, passes messages on.
     static void Confirm();
 
     // Returns text with every control, format and line separator character and the backslash escaped ("\x0a",

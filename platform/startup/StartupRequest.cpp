@@ -22,8 +22,7 @@ void StartupRequest::Show(QWidget& window) const
         window.showMaximized();
         break;
     case Kind::MinimizedWithoutActivation:
-        // Mapped in the iconic state; the window manager then keeps it to the task bar until the user
-        // restores it, and the normal geometry stays.
+        // Mapped iconic, it stays in the task bar until the user restores it, and keeps its normal geometry.
         window.setAttribute(Qt::WA_ShowWithoutActivating);
         window.showMinimized();
         break;

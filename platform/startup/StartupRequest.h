@@ -12,15 +12,13 @@ class StartupRequest {
 public:
     enum class Kind { Normal, Maximized, MinimizedWithoutActivation };
 
-    // Takes the program's arguments after Qt's own, the program name first; the last of "-iconic" and
-    // "-maximized" wins, the rest is ignored.
+    // Takes the arguments Qt left, program name first; the last of "-iconic" and "-maximized" wins.
     explicit StartupRequest(const QStringList& arguments);
 
     // Returns the request that the arguments made.
     [[nodiscard]] Kind Request() const noexcept { return kind_; }
 
-    // Shows the hidden window as requested: maximized, minimized without taking the focus (restored, it has
-    // its normal state), or normally.
+    // Shows the hidden window maximized, minimized without the focus (restored, it is normal), or normally.
     void Show(QWidget& window) const;
 
 private:

@@ -14,8 +14,7 @@ class TaskBarEntry {
 public:
     TaskBarEntry() = delete;
 
-    // Sets the window's icon name, on X11 the older WM_ICON_NAME too, which Qt leaves unset; creates the
-    // native window if need be. Cannot fail.
+    // Sets the icon name, on X11 WM_ICON_NAME too (Qt leaves it unset), making a native window; cannot fail.
     static void SetTitle(QWidget& window, const QString& title);
 };
 
