@@ -7,14 +7,12 @@ namespace zelvano {
 // The modal box in which the application reports an error to the user.
 class ErrorBox {
 public:
-    // Shows message as plain text, left to right and selectable, under caption with the error icon and one OK
-    // button, modal over the application, centred over the active window and scrolling where too tall for its
-    // screen, with a title bar that offers only to close it: whole up to MessageText::kWholeUpTo characters,
-    // else in the short form a screen reader hears (SpokenMessage). A message that begins with an apostrophe
-    // quotes a text up to its last apostrophe before a blank, shown isolated from the sentence and with its
-    // unseen characters named under it. Copying gives the message exactly, Ctrl+C on OK the whole of it.
-    // Returns once dismissed, with the active window and the focus back where they were. Does not fail.
-    // Screen readers announce it as an alert with the message as SpokenMessage gives it.
+    // Shows message as selectable plain text, left to right, under caption with the error icon and an OK
+    // button, modal, centred over the active window, scrolling where too tall for its screen, closable only:
+    // whole up to MessageText::kWholeUpTo characters, else in SpokenMessage's short form. A message beginning
+    // with an apostrophe quotes up to its last "' ", shown isolated, its unseen characters named under it.
+    // Copying gives the message exactly, Ctrl+C on OK all of it; screen readers hear an alert with the spoken
+    // message. Returns once dismissed, the active window and focus back where they were. Does not fail.
     static void Show(const QString& caption, const QString& message);
 };
 
