@@ -235,9 +235,11 @@ step "Enter on OK" Return
 expect_heard 10 "dez - Zahl umwandeln $push_button"
 
 step "close"
-# Orca takes its time to shut down, longer than the clean-up waits.
+# Orca takes its time to shut down, longer than the clean-up waits. Its own
+# guard ends a shutdown that hangs after 10 s with exit code 50; a bound of
+# ours as short would race that guard and fail a slow but clean shutdown.
 kill "$ORCA_PID"
-wait_exit 10 "$ORCA_PID" || fail "Orca did not stop"
+wait_exit 30 "$ORCA_PID" || fail "Orca did not stop: $(tail -n 20 "$ORCA_LOG")"
 expect "Orca's exit code" "$EXIT_CODE" 0
 close_with_alt_f4 "$MAIN"
 expect_exit_code "$APP_PID" 0
