@@ -268,7 +268,9 @@ close_with_alt_f4()
 # expect_exit_code PID CODE: the process must end within 20 s with CODE.
 expect_exit_code()
 {
-    wait_exit 20 "$1" || fail "the program did not end"
+    wait_exit 20 "$1" || fail "the program did not end; its windows: $(xdotool search --all --pid "$1" 2>/dev/null | xargs);" \
+        "active $(xdotool getactivewindow 2>&1), focus $(xdotool getwindowfocus 2>&1);" \
+        "it wrote: $(cat "$WORK/app.log"); openbox wrote: $(cat "$WORK/openbox.log")"
     expect "exit code" "$EXIT_CODE" "$2"
 }
 

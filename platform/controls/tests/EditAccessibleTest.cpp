@@ -11,6 +11,20 @@
 namespace zelvano {
 using namespace Qt::StringLiterals;
 
+// A window of two fields, to move the focus from one to the other.
+struct TwoFields {
+    TwoFields()
+    {
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(first);
+        layout->addWidget(second);
+    }
+
+    QWidget window;
+    TEdit* first = new TEdit(&window);
+    TEdit* second = new TEdit(&window);
+};
+
 // What a screen reader reads of a field, through the interface Qt hands it.
 class EditAccessibleTest : public QObject {
     Q_OBJECT
@@ -57,12 +71,10 @@ private slots:
     void selectionLeftBehindIsReadAsItWas()
     {
         ZELVANO_SKIP_WITHOUT_FOCUS();
-        QWidget window;
-        auto* first = new TEdit;
-        auto* second = new TEdit;
-        auto* layout = new QVBoxLayout(&window);
-        layout->addWidget(first);
-        layout->addWidget(second);
+        TwoFields fields;
+        TEdit* first = fields.first;
+        TEdit* second = fields.second;
+        QWidget& window = fields.window;
         first->setText(u"255"_s);
         second->setText(u"000FF"_s);
         window.show();
@@ -95,12 +107,10 @@ private slots:
     {
         ZELVANO_SKIP_WITHOUT_FOCUS();
         QFETCH(bool, click);
-        QWidget window;
-        auto* first = new TEdit;
-        auto* second = new TEdit;
-        auto* layout = new QVBoxLayout(&window);
-        layout->addWidget(first);
-        layout->addWidget(second);
+        TwoFields fields;
+        TEdit* first = fields.first;
+        TEdit* second = fields.second;
+        QWidget& window = fields.window;
         second->setText(u"000FF"_s);
         window.show();
         QVERIFY(WaitForWindowUp(&window));
