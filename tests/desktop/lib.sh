@@ -67,6 +67,11 @@ start_display()
     DISPLAY=":$(cat "$number_file")"
     export DISPLAY
     wait_until 10 xprop -root _XKB_RULES_NAMES || fail "display $DISPLAY does not answer"
+    # The first key that xdotool sends moves the server's keyboard to the XTEST
+    # device, and openbox (3.6) then drops and grabs all its key bindings
+    # again: an Alt+F4 that comes meanwhile goes to the window instead. Moved
+    # before any window manager runs, the keyboard stays there (no reset).
+    xdotool key shift
 }
 
 # start_wm: starts openbox with its stock configuration and waits until it
@@ -268,7 +273,8 @@ close_with_alt_f4()
 # expect_exit_code PID CODE: the process must end within 20 s with CODE.
 expect_exit_code()
 {
-    wait_exit 20 "$1" || fail "the program did not end; its windows: $(xdotool search --all --pid "$1" 2>/dev/null | xargs);" \
+    wait_exit 20 "$1" || fail "the program did not end;" \
+        "its windows: $(xdotool search --all --pid "$1" 2>/dev/null | xargs);" \
         "active $(xdotool getactivewindow 2>&1), focus $(xdotool getwindowfocus 2>&1);" \
         "it wrote: $(cat "$WORK/app.log"); openbox wrote: $(cat "$WORK/openbox.log")"
     expect "exit code" "$EXIT_CODE" "$2"
