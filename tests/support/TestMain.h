@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 #include <QtMessageHandler>
 
 #include "platform/controls/TApplication.h"
@@ -36,6 +37,33 @@ inline bool WindowsGetFocus()
 [[nodiscard]] inline bool WaitForWindowUp(QWidget* window)
 {
     return WindowsGetFocus() ? QTest::qWaitForWindowActive(window) : QTest::qWaitForWindowExposed(window);
+}
+
+// Waits until the window's last frame is acknowledged, on Wayland; elsewhere returns at once. Qt 6.4's
+// Wayland client frees an acknowledged frame's callback on its event thread without the lock that hiding or
+// destroying the window takes (fixed in later Qt), so a window destroyed at that moment aborts the test. Qt
+// delivers an update request only once no frame is pending.
+inline void WaitForLastFrame(QWidget* window)
+{
+    QWindow* handle = window->windowHandle();
+    if (QGuiApplication::platformName() != QLatin1String("wayland") || handle == nullptr ||
+        !window->isVisible()) {
+        return;
+    }
+    class UpdateSeen : public QObject {
+    public:
+        bool seen = false;
+        bool eventFilter(QObject* /*watched*/, QEvent* event) override
+        {
+            seen = seen || event->type() == QEvent::UpdateRequest;
+            return false;
+        }
+    } filter;
+    handle->installEventFilter(&filter);
+    handle->requestUpdate();
+    // A compositor that stops acknowledging frames (the window hidden by it) must not hang the test.
+    static_cast<void>(QTest::qWaitFor([&filter] { return filter.seen; }, 2000));
+    handle->removeEventFilter(&filter);
 }
 
 } // namespace zelvano

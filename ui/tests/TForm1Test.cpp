@@ -59,7 +59,11 @@ private slots:
         QVERIFY(zelvano::WaitForWindowUp(form_.get()));
     }
 
-    void cleanup() { form_.reset(); }
+    void cleanup()
+    {
+        zelvano::WaitForLastFrame(form_.get());
+        form_.reset();
+    }
 
     void startsWithTheDesignedTextsAndDecimalSelected()
     {
