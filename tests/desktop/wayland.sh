@@ -50,7 +50,9 @@ start_natively()
     start_app "$program"
     wait_until 20 logged 'xdg_toplevel@[0-9]+\.set_app_id\("de\.zelvano\.Zelvano"\)' ||
         fail "no toplevel with the application id: $(cat "$WORK/app.log")"
-    logged "xdg_toplevel@[0-9]+\\.set_title\\(\"${CAPTION}\"\\)" || fail "toplevel without the caption"
+    # Qt may send the title in a later batch than the application id.
+    wait_until 10 logged "xdg_toplevel@[0-9]+\\.set_title\\(\"${CAPTION}\"\\)" ||
+        fail "toplevel without the caption"
     wait_until 10 logged 'wl_surface@[0-9]+\.attach\(wl_buffer@' || fail "the window was never drawn"
 }
 
