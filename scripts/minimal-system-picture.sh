@@ -48,8 +48,7 @@ xdotool type --delay 20 -- "255 "
 xdotool key Tab Tab Tab Return
 box=$(find_window 10 "$APP_PID" '^zelvano$') || fail "no error box: $(cat "$WORK/app.log")"
 wait_until 20 has_focus "$box" || fail "the error box did not get the focus"
-wait_until 10 sh -c "import -window $box '$WORK/drawn.png' && [ \$(identify -format %k '$WORK/drawn.png') -gt 16 ]" ||
-    fail "the error box was not drawn"
+wait_until 10 drawn "$box" || fail "the error box was not drawn"
 mkdir -p "$(dirname "$picture")"
 import -window "$box" -frame "$picture"
 xdotool key Escape

@@ -59,13 +59,6 @@ box()
     wait_until 20 has_focus "$MAIN" || fail "the main window did not get the focus back"
 }
 
-# drawn WINDOW: succeeds once the window's client area shows more than a
-# few colours, as the smoothed edges of a drawn text give it.
-drawn()
-{
-    import -window "$1" "$WORK/drawn.png" && [ "$(identify -format %k "$WORK/drawn.png")" -gt 16 ]
-}
-
 start_display 1024x768
 start_wm
 start_zelvano "$program"

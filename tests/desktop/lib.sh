@@ -293,3 +293,10 @@ frame_is()
 {
     [ "$(frame_geometry "$1")" = "$2" ]
 }
+
+# drawn WINDOW: succeeds once the window's client area shows more than a
+# few colours, as the smoothed edges of a drawn text give it.
+drawn()
+{
+    import -window "$1" "$WORK/drawn.png" && [ "$(identify -format %k "$WORK/drawn.png")" -gt 16 ]
+}
