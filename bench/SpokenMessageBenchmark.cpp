@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "platform/errorbox/SpokenMessage.h"
+#include "platform/qt/errorbox/SpokenMessage.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/controls/Exception.h"
+#include "conversion/Exception.h"
 
 namespace zelvano {
 

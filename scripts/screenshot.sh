@@ -70,7 +70,7 @@ expect_exit_code "$APP_PID" 0
 
 # The window's icon, drawn as pixels, beside the menu's, drawn as lines and
 # rendered at 16, 32 and 256 pixels; each shown 256 pixels wide.
-convert "$root/app/MAINICON.xpm" "$WORK/icon-xpm.png"
+convert "$root/app/qt/MAINICON.xpm" "$WORK/icon-xpm.png"
 for size in 16 32 256; do
     rsvg-convert -w "$size" -h "$size" "$root/desktop/zelvano.svg" -o "$WORK/icon-$size.png"
 done

@@ -2,21 +2,36 @@
 
 #include <cstdint>
 
-#include "platform/controls/TForm.h"
-#include "ui/ui_TForm1.h"
+#include "controls/TButton.h"
+#include "controls/TEdit.h"
+#include "controls/TForm.h"
+#include "controls/TLabel.h"
 
 namespace zelvano {
 
-// The conversion window: a decimal field whose value the button shows in
-// hexadecimal and binary. Its controls come from TForm1.ui.
-class TForm1 : public TForm, public Ui::TForm1 {
+// The conversion window: a decimal field whose value the button shows in hexadecimal and binary. Its controls
+// come from the stored layout.
+class TForm1 : public TForm {
 public:
     // Creates the hidden window with its controls in their initial state.
-    explicit TForm1(QWidget* parent = nullptr);
+    TForm1();
 
-    // Converts the text of Edit1 into Edit2 and Edit3. Throws EConvertError,
-    // changing nothing, when the text is no 32-bit integer.
-    void Button1Click(QObject* sender);
+    TLabel* Label1 = nullptr;
+    TLabel* Label2 = nullptr;
+    TLabel* Label3 = nullptr;
+    TEdit* Edit1 = nullptr;
+    TEdit* Edit2 = nullptr;
+    TEdit* Edit3 = nullptr;
+    TButton* Button1 = nullptr;
+
+    // Converts the text of Edit1 into Edit2 and Edit3. Throws EConvertError, changing nothing, when the text
+    // is no 32-bit integer.
+    void Button1Click(TObject* sender);
+
+private:
+    // Creates the controls of the stored layout, each into its member above; each platform stores it its own
+    // way.
+    void LoadLayout();
 };
 
 // The window, once the application has created it.

@@ -18,7 +18,7 @@
 #include <QTimer>
 
 #include "bench/BenchFigures.h"
-#include "platform/controls/TApplication.h"
+#include "platform/qt/controls/TApplication.h"
 #include "tests/support/ResidentMemory.h"
 #include "ui/TForm1.h"
 

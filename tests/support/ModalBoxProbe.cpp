@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "platform/errorbox/MessageText.h"
+#include "platform/qt/errorbox/MessageText.h"
 
 namespace zelvano {
 

@@ -8,7 +8,7 @@
 #include <QString>
 #include <QTimer>
 
-#include "platform/errorbox/ErrorBox.h"
+#include "platform/qt/errorbox/ErrorBox.h"
 
 namespace zelvano {
 

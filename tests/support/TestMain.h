@@ -6,7 +6,7 @@
 #include <QWindow>
 #include <QtMessageHandler>
 
-#include "platform/controls/TApplication.h"
+#include "platform/qt/controls/TApplication.h"
 
 namespace zelvano {
 

@@ -1,0 +1,55 @@
+#include "platform/common/ExceptionBoundary.h"
+
+#include <gtest/gtest.h>
+#include <stdexcept>
+#include <string>
+
+#include "conversion/NumberText.h"
+
+namespace zelvano {
+namespace {
+
+TEST(WithFullStopTest, AppendsAStopAfterACharacterAboveTheStop)
+{
+    struct Case {
+        std::string message;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"'abc' ist kein gültiger Integerwert", "'abc' ist kein gültiger Integerwert."},
+        {"", ""},
+        {"Fertig.", "Fertig."},
+        // "/" is 47, one past the stop; "-" is 45, one below it.
+        {"a/", "a/."},
+        {"a-", "a-"},
+        {"Ende:\n", "Ende:\n"},
+        {"a ", "a "},
+        {"Maß", "Maß."},
+        {std::string("x\0y", 3), std::string("x\0y.", 4)},
+        {std::string("x\0", 2), std::string("x\0", 2)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(WithFullStop(c.message), c.shown) << "message: \"" << c.message << '"';
+    }
+}
+
+TEST(RunGuardedTest, SaysNothingWhenTheHandlerReturns)
+{
+    bool ran = false;
+    EXPECT_EQ(RunGuarded([&ran] { ran = true; }), std::nullopt);
+    EXPECT_TRUE(ran);
+}
+
+TEST(RunGuardedTest, GivesTheMessageOfWhatTheHandlerThrew)
+{
+    EXPECT_EQ(RunGuarded([] { static_cast<void>(ParseIntegerText("255 ")); }),
+              "'255 ' ist kein gültiger Integerwert.");
+    // An embedded NUL would end what(); the message goes on past it.
+    EXPECT_EQ(RunGuarded([] { static_cast<void>(ParseIntegerText(std::string("1\0002", 3))); }),
+              std::string("'1\0002' ist kein gültiger Integerwert.", 37));
+    EXPECT_EQ(RunGuarded([] { throw std::runtime_error("kaputt"); }), "kaputt.");
+    EXPECT_EQ(RunGuarded([] { throw 42; }), "Unbekannter Fehler.");
+}
+
+} // namespace
+} // namespace zelvano

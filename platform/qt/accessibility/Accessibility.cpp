@@ -1,0 +1,64 @@
+#include "platform/qt/accessibility/Accessibility.h"
+
+#include <QAccessibleWidget>
+#include <QHash>
+#include <QVariant>
+#include <QWidget>
+
+namespace zelvano {
+
+namespace {
+
+constexpr const char* kRoleProperty = "zelvanoAccessibleRole";
+
+using Create = QAccessibleInterface* (*)(QObject*);
+using Creators = QHash<QString, Create>;
+Q_GLOBAL_STATIC(Creators, creatorsByClass)
+
+// Qt asks it for each class of an object, most derived first, and never for a null object.
+QAccessibleInterface* Factory(const QString& className, QObject* object)
+{
+    const QVariant role = object->property(kRoleProperty);
+    if (role.isValid() && object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object),
+                                     static_cast<QAccessible::Role>(role.toInt()));
+    }
+    const Create create = creatorsByClass->value(className);
+    return create != nullptr ? create(object) : nullptr;
+}
+
+} // namespace
+
+void Accessibility::GiveRole(QWidget& widget, QAccessible::Role role)
+{
+    QAccessible::installFactory(Factory); // Qt installs a factory once however often it is given
+    widget.setProperty(kRoleProperty, static_cast<int>(role));
+}
+
+void Accessibility::GiveInterface(const char* className, Create create)
+{
+    QAccessible::installFactory(Factory);
+    creatorsByClass->insert(QString::fromLatin1(className), create);
+}
+
+void Accessibility::Announce(QWidget& window, const QString& text)
+{
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    const QString name = QStringLiteral("announcement");
+    auto* note = window.findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+    if (note == nullptr) {
+        note = new QWidget;
+        GiveRole(*note, QAccessible::Notification);
+        note->setObjectName(name);
+        note->setParent(&window);
+        note->setGeometry(0, 0, 0, 0);
+    }
+    // Qt's bridge (6.4) sends a changed name without the name itself; an object that appears is read afresh.
+    note->hide();
+    note->setAccessibleName(text);
+    note->show();
+}
+
+} // namespace zelvano

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <QClipboard>
+#include <QLineEdit>
+
+#include "platform/common/TObject.h"
+
+namespace zelvano {
+
+// A single-line text field of at most Qt's default 32,767 characters. Entered by any means but the mouse or
+// its window's re-activation, it selects its whole text once the focus is reported. A text pasted or dropped
+// goes in up to its first line break, fetched once; where nothing comes, or the field would grow past its
+// bound (a box says so), nothing changes. Alt with a typing key does not type; Shift+F10 opens the context
+// menu. Screen readers read its text whole, and once on entry.
+class TEdit : public QLineEdit, public TObject {
+    Q_OBJECT
+
+public:
+    explicit TEdit(QWidget* parent = nullptr);
+
+    // Returns the text in UTF-8.
+    [[nodiscard]] std::string Text() const { return text().toStdString(); }
+
+    // Takes UTF-8 (an invalid sequence shows as U+FFFD) and sets it as the text, with the caret at its start,
+    // not its end, so a text wider than the field shows its start.
+    void SetText(std::string_view text);
+
+signals:
+    // Emitted by each SetText, even of the same text.
+    void TextSet();
+
+protected:
+    bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+    // Paste by key, middle click and menu, and drop; Alt and Shift+F10.
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void Paste(QClipboard::Mode mode);
+    // Returns whether length characters fit in place of replaced ones.
+    [[nodiscard]] bool Fits(qsizetype length, qsizetype replaced) const;
+    // Says in a box, once the event has ended, that length characters in place of replaced ones do not fit.
+    void RefuseTooLong(qsizetype length, qsizetype replaced);
+    void EndUndoStep();
+
+    void SelectOnEntry();
+
+    bool leftWithWindow_ = false;
+    bool selectPending_ = false;
+};
+
+} // namespace zelvano

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+#include <QWidget>
+
+#include "platform/common/TObject.h"
+
+class QScrollArea;
+
+namespace zelvano {
+
+// A top-level window laid out by absolute positions, as its stored layout gives them. Its controls keep their
+// places however the window is sized; where the window is smaller than they need, scroll bars appear. Screen
+// readers present it as a frame, with its title.
+class TForm : public QWidget, public TObject {
+    Q_OBJECT
+    // Position and size of the window with its frame and title bar.
+    Q_PROPERTY(QRect outerGeometry MEMBER outer_ WRITE setOuterGeometry)
+    // Character height of the window's font in pixels, for all its controls.
+    Q_PROPERTY(int fontPixelSize READ fontPixelSize WRITE setFontPixelSize)
+
+public:
+    // Creates a hidden window painted in the button-face colour.
+    explicit TForm(QWidget* parent = nullptr);
+
+    // Places the frame at outer's position, moved just enough onto the screen's available area (its top-left
+    // corner first), and sizes the client area to outer's size less the frame, once that is known.
+    void setOuterGeometry(const QRect& outer);
+
+    // Returns the font's pixel size, or -1 where it is given in points.
+    [[nodiscard]] int fontPixelSize() const { return font().pixelSize(); }
+
+    // Takes a pixel size greater than 0 for the window's font.
+    void setFontPixelSize(int pixels);
+
+protected:
+    bool event(QEvent* event) override;
+    // Tab and Shift+Tab: the control entered comes into view whole.
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    void PutControlsInScrollArea();
+    void FitOuterSize();
+    [[nodiscard]] QPoint PlaceOnScreen(const QRect& outer) const;
+
+    QRect outer_;
+    QSize fittedSize_;
+    QScrollArea* scrollArea_ = nullptr;
+};
+
+} // namespace zelvano

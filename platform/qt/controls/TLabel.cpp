@@ -1,0 +1,24 @@
+#include "platform/qt/controls/TLabel.h"
+
+#include <QEvent>
+
+namespace zelvano {
+
+TLabel::TLabel(QWidget* parent)
+    : QLabel(parent)
+{
+    // Qt would pick the button-text colour on the form's button-face ground.
+    setForegroundRole(QPalette::WindowText);
+}
+
+bool TLabel::event(QEvent* event)
+{
+    const bool result = QLabel::event(event);
+    // The stored width is the design font's; the real font may be wider, and the caption must not be cut.
+    if (event->type() == QEvent::Polish || event->type() == QEvent::FontChange) {
+        adjustSize();
+    }
+    return result;
+}
+
+} // namespace zelvano

@@ -1,0 +1,12 @@
+// Prints the application title that this executable gets under its current
+// file name, so a test can copy it under other names.
+#include <QTextStream>
+
+#include "platform/qt/controls/TApplication.h"
+
+int main(int argc, char* argv[])
+{
+    zelvano::TApplication application(argc, argv);
+    QTextStream(stdout) << application.Title() << '\n';
+    return 0;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace zelvano {
+
+// Returns whether a line ends after c, at one of Unicode's mandatory breaks (CR LF being one), as the error
+// box breaks lines: LF, CR, VT, FF, NEL and the line and paragraph separators.
+constexpr bool IsLineBreak(char32_t c)
+{
+    return c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == 0x0085 || c == 0x2028 || c == 0x2029;
+}
+
+} // namespace zelvano

@@ -1,0 +1,183 @@
+#include "platform/qt/startup/StartupEnvironment.h"
+
+#include <algorithm>
+#include <csignal>
+#include <string>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QStringList>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace zelvano {
+
+namespace {
+
+QStringList arguments;
+QStringList missing;                  // platforms whose plugin Qt did not find
+std::vector<std::string> silent;      // for each platform listed, its line if it never answers
+volatile std::sig_atomic_t given = 0; // platforms that Qt has given up on
+QtMessageHandler previous = nullptr;
+std::vector<std::pair<QtMsgType, QString>> held; // the rest of what Qt says, until it is up
+
+// Qt's switch "-name" or "--name" (the last one counts; an empty "-display" is none), else the variable.
+QString Setting(const QString& name, const char* variable)
+{
+    QString value = qEnvironmentVariable(variable);
+    for (qsizetype i = 1; i + 1 < arguments.size(); ++i) {
+        if ((arguments[i] == u"-"_s + name || arguments[i] == u"--"_s + name) &&
+            (!arguments[++i].isEmpty() || name != u"display")) {
+            value = arguments[i];
+        }
+    }
+    return value;
+}
+
+// Qt's platform list, by name, as Qt reads it.
+QStringList Platforms()
+{
+    QStringList names;
+    for (const QString& entry : Setting(u"platform"_s, "QT_QPA_PLATFORM").split(u';')) {
+        names.append(entry.section(u':', 0, 0).toLower());
+    }
+    names.removeAll(QString());
+    return names;
+}
+
+// What is wrong with platform: its display does not answer (silence), or Qt could not bring it up.
+QString Problem(const QString& platform, bool silence)
+{
+    const QString verdict = silence ? u"antwortet nicht"_s : u"ist nicht erreichbar"_s;
+    const QString display = Setting(u"display"_s, "DISPLAY");
+    const bool wayland = platform.startsWith(u"wayland");
+    if (missing.contains(platform)) {
+        return wayland ? u"Qts Wayland-Modul fehlt (Debian-Paket qt6-wayland)"_s
+                       : u"die Qt-Plattform „%1“ gibt es nicht"_s.arg(platform);
+    }
+    if (wayland) {
+        return u"die Wayland-Anzeige „%1“ "_s.arg(qEnvironmentVariable("WAYLAND_DISPLAY", u"wayland-0"_s)) +
+               verdict;
+    }
+    if (platform != u"xcb") {
+        return u"die Qt-Plattform „%1“ "_s.arg(platform) +
+               (silence ? verdict : u"lässt sich nicht starten"_s);
+    }
+    if (!display.isEmpty()) {
+        return u"die X-Anzeige „%1“ "_s.arg(display) + verdict;
+    }
+    return qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ? u"DISPLAY ist nicht gesetzt"_s
+                                                        : u"weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt"_s;
+}
+
+std::string Line(const QString& problem)
+{
+    const QString program = QFileInfo(arguments.value(0)).fileName();
+    return StartupEnvironment::Escaped((program.isEmpty() ? u"zelvano"_s : program) +
+                                       u": Das Fenster kann nicht geöffnet werden: "_s + problem + u'.')
+               .toStdString() +
+           '\n';
+}
+
+// Only write(2) and _exit(2): this may interrupt Qt anywhere.
+void Leave(const std::string& line)
+{
+    [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, line.data(), line.size());
+    _exit(1);
+}
+
+void GiveUp(int /*signal*/)
+{
+    Leave(silent[std::min(static_cast<std::size_t>(given), silent.size() - 1)]);
+}
+
+// Qt names each platform that it gives up on, and then aborts. What its platforms say is about those it
+// passed over (no X display in a Wayland session), not news for the user; the rest waits for the window.
+void Take(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtFatalMsg) {
+        QStringList problems;
+        for (const QString& platform : Platforms()) {
+            problems.append(Problem(platform, false));
+        }
+        problems.removeDuplicates();
+        Leave(Line(problems.isEmpty() ? u"die Qt-Plattformliste ist leer"_s : problems.join(u"; "_s)));
+    }
+    if (QByteArrayView(context.category) == "qt.qpa.plugin" && message.startsWith(u"Could not")) {
+        if (message.startsWith(u"Could not find")) {
+            missing.append(message.section(u'"', 1, 1));
+        }
+        given = given + 1;
+    } else if (context.category != nullptr && !QByteArrayView(context.category).startsWith("qt.qpa")) {
+        held.emplace_back(type, message);
+    }
+}
+
+} // namespace
+
+int& StartupEnvironment::Prepare(int& argc, char** argv)
+{
+    arguments.clear();
+    missing.clear();
+    silent.clear();
+    given = 0;
+    for (int i = 0; i < argc; ++i) {
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    }
+    // Without a known session bus D-Bus autolaunches one for the X display: a child process at every start.
+    if (!qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS") &&
+        !QFileInfo::exists(qEnvironmentVariable("XDG_RUNTIME_DIR") + u"/bus"_s)) {
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    }
+    // Only X11 lets a program place its window (XWayland too), so it goes first; Qt falls back to the next.
+    if (!arguments.contains(u"-platform"_s) && !arguments.contains(u"--platform"_s) &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        const bool wayland = qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
+                             qEnvironmentVariable("XDG_SESSION_TYPE") == u"wayland";
+        qputenv("QT_QPA_PLATFORM", wayland ? "xcb;wayland" : "xcb");
+    }
+    // GTK, brought up by Qt's desktop theme on GNOME, would list the program again, empty, via its bridge.
+    qputenv("NO_AT_BRIDGE", "1");
+    for (const QString& platform : Platforms()) {
+        silent.push_back(Line(Problem(platform, true)));
+    }
+    silent.push_back(Line(u"die Anzeige antwortet nicht"_s));
+    previous = qInstallMessageHandler(Take);
+    // A silent display holds Qt forever, a dropped TCP connection minutes.
+    std::signal(SIGALRM, GiveUp);
+    alarm(5);
+    return argc;
+}
+
+void StartupEnvironment::Confirm()
+{
+    alarm(0);
+    std::signal(SIGALRM, SIG_DFL);
+    if (QGuiApplication::primaryScreen() == nullptr) {
+        Leave(Line(u"die Qt-Plattform „%1“ findet keinen Bildschirm"_s.arg(QGuiApplication::platformName())));
+    }
+    qInstallMessageHandler(previous);
+    for (const auto& [type, message] : std::exchange(held, {})) {
+        qt_message_output(type, QMessageLogContext(), message);
+    }
+}
+
+QString StartupEnvironment::Escaped(const QString& text)
+{
+    QString escaped;
+    for (const char32_t c : text.toUcs4()) {
+        const QChar::Category kind = QChar::category(c);
+        if (c == u'\\' || kind == QChar::Other_Control || kind == QChar::Other_Format ||
+            kind == QChar::Separator_Line || kind == QChar::Separator_Paragraph) {
+            escaped += (c < 0x100 ? u"\\x%1"_s : u"\\u%1"_s).arg(uint{c}, c < 0x100 ? 2 : 4, 16, QChar(u'0'));
+        } else {
+            escaped += QString::fromUcs4(&c, 1);
+        }
+    }
+    return escaped;
+}
+
+} // namespace zelvano

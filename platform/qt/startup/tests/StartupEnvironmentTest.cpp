@@ -1,0 +1,135 @@
+#include "platform/qt/startup/StartupEnvironment.h"
+
+#include <vector>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+using zelvano::StartupEnvironment;
+
+class StartupEnvironmentTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // What a variable or the program name holds reaches the terminal as one
+    // line that cannot steer it.
+    void escaped_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("escaped");
+
+        QTest::newRow("plain text and German quotes stay") << u"„:0“ äß €"_s << u"„:0“ äß €"_s;
+        QTest::newRow("newline and tab") << u"a\nb\tc"_s << u"a\\x0ab\\x09c"_s;
+        QTest::newRow("escape sequence") << u"\x1b[2J\x1b]0;x\x07"_s << u"\\x1b[2J\\x1b]0;x\\x07"_s;
+        QTest::newRow("first and last C0, DEL, C1")
+            << u"\x01\x1f\x7f\u0080\u009f"_s << u"\\x01\\x1f\\x7f\\x80\\x9f"_s;
+        QTest::newRow("space and the first printable after C1 stay") << u" \u00a0"_s << u" \u00a0"_s;
+        QTest::newRow("right-to-left override") << u"a\u202eb"_s << u"a\\u202eb"_s;
+        QTest::newRow("line and paragraph separators") << u"\u2028\u2029"_s << u"\\u2028\\u2029"_s;
+        QTest::newRow("backslash, so an escape cannot be faked") << u"\\x1b"_s << u"\\x5cx1b"_s;
+        QTest::newRow("a character beyond the BMP stays") << u"\U0001F600"_s << u"\U0001F600"_s;
+        QTest::newRow("a format character beyond the BMP") << u"\U000E0001"_s << u"\\ue0001"_s;
+    }
+
+    void escaped()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, escaped);
+        QCOMPARE(StartupEnvironment::Escaped(text), escaped);
+    }
+
+    // What Qt reads as it comes up: X11 first unless the user chose, and no
+    // D-Bus autolaunch where no session bus is known.
+    void environment_data()
+    {
+        QTest::addColumn<QStringList>("variables"); // NAME=VALUE; the runtime dir is a fresh one
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("busFile");
+        QTest::addColumn<QString>("bus");
+        QTest::addColumn<QString>("platform");
+
+        QTest::newRow("nothing known: X11 alone, no bus")
+            << QStringList{} << QStringList{} << false << u"disabled:"_s << u"xcb"_s;
+        QTest::newRow("a bus address is kept") << QStringList{u"DBUS_SESSION_BUS_ADDRESS=unix:path=/x"_s}
+                                               << QStringList{} << false << u"unix:path=/x"_s << u"xcb"_s;
+        QTest::newRow("an empty bus address is kept too")
+            << QStringList{u"DBUS_SESSION_BUS_ADDRESS="_s} << QStringList{} << false << QString() << u"xcb"_s;
+        QTest::newRow("the runtime dir's bus is used")
+            << QStringList{} << QStringList{} << true << u"(unset)"_s << u"xcb"_s;
+        QTest::newRow("no runtime dir: no bus")
+            << QStringList{u"XDG_RUNTIME_DIR="_s} << QStringList{} << false << u"disabled:"_s << u"xcb"_s;
+        QTest::newRow("a Wayland display named: X11, then Wayland")
+            << QStringList{u"WAYLAND_DISPLAY=wayland-1"_s} << QStringList{} << false << u"disabled:"_s
+            << u"xcb;wayland"_s;
+        QTest::newRow("a Wayland session: X11, then Wayland")
+            << QStringList{u"XDG_SESSION_TYPE=wayland"_s} << QStringList{} << false << u"disabled:"_s
+            << u"xcb;wayland"_s;
+        QTest::newRow("the user's variable stands")
+            << QStringList{u"QT_QPA_PLATFORM=wayland"_s, u"WAYLAND_DISPLAY=w"_s} << QStringList{} << false
+            << u"disabled:"_s << u"wayland"_s;
+        QTest::newRow("the user's switch stands")
+            << QStringList{} << QStringList{u"-platform"_s, u"wayland"_s} << false << u"disabled:"_s
+            << u"(unset)"_s;
+        QTest::newRow("the switch with two dashes too")
+            << QStringList{} << QStringList{u"--platform"_s, u"wayland"_s} << false << u"disabled:"_s
+            << u"(unset)"_s;
+    }
+
+    void environment()
+    {
+        QFETCH(QStringList, variables);
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, busFile);
+        QFETCH(QString, bus);
+        QFETCH(QString, platform);
+
+        const char* const names[] = {"DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR", "WAYLAND_DISPLAY",
+                                     "XDG_SESSION_TYPE",         "QT_QPA_PLATFORM", "NO_AT_BRIDGE"};
+        std::vector<std::pair<const char*, QByteArray>> saved;
+        for (const char* name : names) {
+            if (qEnvironmentVariableIsSet(name)) {
+                saved.emplace_back(name, qgetenv(name));
+            }
+            qunsetenv(name);
+        }
+        QTemporaryDir runtime;
+        QVERIFY(runtime.isValid());
+        if (busFile) {
+            QFile file(runtime.filePath(u"bus"_s));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        variables.prepend(u"XDG_RUNTIME_DIR="_s + runtime.path());
+        for (const QString& variable : variables) {
+            qputenv(variable.section(u'=', 0, 0).toLocal8Bit(), variable.section(u'=', 1).toLocal8Bit());
+        }
+        arguments.prepend(u"zelvano"_s);
+        std::vector<QByteArray> bytes;
+        std::vector<char*> argv;
+        for (const QString& argument : arguments) {
+            bytes.push_back(argument.toLocal8Bit());
+        }
+        for (QByteArray& argument : bytes) {
+            argv.push_back(argument.data());
+        }
+        int argc = static_cast<int>(argv.size());
+        StartupEnvironment::Prepare(argc, argv.data());
+        StartupEnvironment::Confirm(); // this test's application is up
+        const auto value = [](const char* name) {
+            return qEnvironmentVariableIsSet(name) ? qEnvironmentVariable(name) : u"(unset)"_s;
+        };
+        const QString got = value("DBUS_SESSION_BUS_ADDRESS") + u' ' + value("QT_QPA_PLATFORM") + u' ' +
+                            value("NO_AT_BRIDGE");
+        for (const char* name : names) {
+            qunsetenv(name);
+        }
+        for (const auto& [name, old] : saved) {
+            qputenv(name, old);
+        }
+        QCOMPARE(got, bus + u' ' + platform + u" 1"_s);
+    }
+};
+
+QTEST_MAIN(StartupEnvironmentTest)
+#include "StartupEnvironmentTest.moc"
