@@ -169,9 +169,11 @@ int Accessible(const wchar_t* windowClass)
     CoInitialize(nullptr);
     for (HWND child = GetWindow(window, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
         IAccessible* accessible = nullptr;
-        if (FAILED(AccessibleObjectFromWindow(child, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
-                                              reinterpret_cast<void**>(&accessible)))) {
-            std::printf("accessible %s none\n", zelvano::ToUtf8(ClassName(child)).c_str());
+        const HRESULT found = AccessibleObjectFromWindow(child, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                                         reinterpret_cast<void**>(&accessible));
+        if (FAILED(found)) {
+            std::printf("accessible %s none %08lX\n", zelvano::ToUtf8(ClassName(child)).c_str(),
+                        static_cast<unsigned long>(found));
             continue;
         }
         VARIANT self{};

@@ -41,12 +41,12 @@ box_state()
 # Typed text is replaced whole, as "16" is selected; the click's box.
 xdotool type --delay 30 -- "abc"
 wait_state 10 '^control Edit "abc" '
-click_control 4
+click_control "$BUTTON1"
 box_shows "'abc' ist kein gültiger Integerwert." Return
 wait_state 10 '^control Button .* focus'
 expect "state after the box" "$(line state)" "normal visible enabled"
-expect "Edit2" "$(field_text 2)" "Edit2"
-expect "Edit3" "$(field_text 3)" "Edit3"
+expect "Edit2" "$(field_text "$EDIT2")" "Edit2"
+expect "Edit3" "$(field_text "$EDIT3")" "Edit3"
 # Twice in a row, by Space; then with the focus left in the field.
 xdotool key space
 box_shows "'abc' ist kein gültiger Integerwert." space

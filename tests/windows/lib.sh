@@ -47,8 +47,15 @@ line()
     sed -n "s/^$1 //p" <<<"$STATE" | head -n 1
 }
 
-# control INDEX: the line of the INDEX-th control (1 = first in tab order),
-# without a field's bound.
+# The controls' places in the probe's list: the windows' order, in which
+# each label comes just before the field it names, the fields and the button
+# in tab order.
+# shellcheck disable=SC2034
+{
+    LABEL1=1 EDIT1=2 LABEL2=3 EDIT2=4 LABEL3=5 EDIT3=6 BUTTON1=7
+}
+
+# control INDEX: the line of the INDEX-th control, without a field's bound.
 control()
 {
     grep '^control ' <<<"$STATE" | sed -n "${1}p" | sed 's/ limit [0-9]*$//'
