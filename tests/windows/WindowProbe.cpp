@@ -3,6 +3,7 @@
 //   WindowProbe window CLASS           the top-level window of that class: its state and each child's
 //   WindowProbe box CAPTION            the message box of that caption: its text as UTF-16 units
 //   WindowProbe accessible CLASS       each child's accessible role, name and value
+//   WindowProbe menu                   whether a popup menu is shown
 //   WindowProbe copy UNIT...           puts UTF-16 units (hexadecimal) on the clipboard as text
 //   WindowProbe start SHOW PROGRAM     starts PROGRAM with that show command; ends with its exit code
 // Texts print as UTF-8 between quotes; the exit code is 1 where the window is not there.
@@ -257,12 +258,16 @@ int wmain(int argc, wchar_t** argv)
     if (command == L"accessible" && argc == 3) {
         return Accessible(argv[2]);
     }
+    if (command == L"menu") {
+        HWND menu = FindWindowW(L"#32768", nullptr);
+        return menu != nullptr && IsWindowVisible(menu) ? 0 : 1;
+    }
     if (command == L"copy") {
         return Copy(argc - 2, argv + 2);
     }
     if (command == L"start" && argc == 4) {
         return Start(std::wcstol(argv[2], nullptr, 10), argv[3]);
     }
-    std::fprintf(stderr, "usage: WindowProbe window|box|accessible|copy|start ...\n");
+    std::fprintf(stderr, "usage: WindowProbe window|box|accessible|menu|copy|start ...\n");
     return 2;
 }
