@@ -109,13 +109,13 @@ int Window(const wchar_t* windowClass)
                     bounds.bottom - bounds.top, (childStyle & WS_TABSTOP) != 0 ? " tabstop" : "",
                     (GetWindowLongW(child, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) != 0 ? " clientedge" : "");
         if (child == thread.hwndFocus) {
+            std::printf(" focus");
+        }
+        if (ClassName(child) == L"Edit") {
             DWORD start = 0;
             DWORD end = 0;
             SendMessageW(child, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-            std::printf(" focus");
-            if (ClassName(child) == L"Edit") {
-                std::printf(" selection %lu %lu", start, end);
-            }
+            std::printf(" selection %lu %lu", start, end);
         }
         if (ClassName(child) == L"Static") {
             const SIZE extent = DesignExtent(WindowText(child));
