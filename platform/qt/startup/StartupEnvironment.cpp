@@ -1,8 +1,18 @@
 #include "platform/qt/startup/StartupEnvironment.h"
 
 #include <algorithm>
-#include <csignal>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <dirent.h>
+#include <map>
 #include <string>
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -19,8 +29,8 @@ namespace {
 
 QStringList arguments;
 QStringList missing;                  // platforms whose plugin Qt did not find
-std::vector<std::string> silent;      // for each platform listed, its line if it never answers
-volatile std::sig_atomic_t given = 0; // platforms that Qt has given up on
+std::vector<std::string> silent; // for each platform listed, its line if it never answers
+std::atomic<int> given = 0;      // platforms that Qt has given up on
 QtMessageHandler previous = nullptr;
 std::vector<std::pair<QtMsgType, QString>> held; // the rest of what Qt says, until it is up
 
@@ -82,16 +92,81 @@ std::string Line(const QString& problem)
            '\n';
 }
 
-// Only write(2) and _exit(2): this may interrupt Qt anywhere.
+// Only write(2) and _exit(2): this may run beside Qt, on the watch's thread, with Qt anywhere.
 void Leave(const std::string& line)
 {
     [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, line.data(), line.size());
     _exit(1);
 }
 
-void GiveUp(int /*signal*/)
+// The sockets that Qt opens for the display while it comes up are watched: a display that answers, however
+// slowly, sends bytes; one that has sent none for the bound is silent, and the start ends with its line.
+constexpr std::chrono::seconds kSilence{5};
+std::thread watcher;
+int wake = -1; // written to end the watch
+
+// The process's sockets by descriptor, each with its inode, as a descriptor may be closed and reused. Without
+// /proc none: then a start that takes longer than the bound ends.
+std::map<int, ino_t> Sockets()
 {
-    Leave(silent[std::min(static_cast<std::size_t>(given), silent.size() - 1)]);
+    std::map<int, ino_t> sockets;
+    DIR* folder = opendir("/proc/self/fd");
+    if (folder == nullptr) {
+        return sockets;
+    }
+    while (const dirent* entry = readdir(folder)) {
+        struct stat status {};
+        const int descriptor = std::atoi(entry->d_name);
+        if (entry->d_name[0] != '.' && fstat(descriptor, &status) == 0 && S_ISSOCK(status.st_mode)) {
+            sockets[descriptor] = status.st_ino;
+        }
+    }
+    closedir(folder);
+    return sockets;
+}
+
+// Runs on its own thread until wake is written; sockets that the program had before Qt are not the display's.
+void Watch(std::map<int, ino_t> watched)
+{
+    using Clock = std::chrono::steady_clock;
+    const int poller = epoll_create1(EPOLL_CLOEXEC);
+    epoll_event woken{EPOLLIN, {.fd = wake}};
+    epoll_ctl(poller, EPOLL_CTL_ADD, wake, &woken);
+    Clock::time_point deadline = Clock::now() + kSilence;
+    for (;;) {
+        // Edge-triggered: every arrival of bytes counts, bytes left unread count once.
+        for (const auto& [descriptor, inode] : Sockets()) {
+            if (const auto known = watched.find(descriptor); known == watched.end() || known->second != inode) {
+                watched[descriptor] = inode;
+                epoll_event event{EPOLLIN | EPOLLET, {.fd = descriptor}};
+                epoll_ctl(poller, EPOLL_CTL_ADD, descriptor, &event);
+            }
+        }
+        std::array<epoll_event, 16> events{};
+        const int count = epoll_wait(poller, events.data(), static_cast<int>(events.size()), 100);
+        for (int i = 0; i < count; ++i) {
+            if (events.at(i).data.fd == wake) {
+                close(poller);
+                return;
+            }
+            if ((events.at(i).events & EPOLLIN) != 0) {
+                deadline = Clock::now() + kSilence;
+            }
+        }
+        if (Clock::now() >= deadline) {
+            Leave(silent[std::min(static_cast<std::size_t>(given.load()), silent.size() - 1)]);
+        }
+    }
+}
+
+void StopWatch()
+{
+    if (watcher.joinable()) {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const ssize_t written = write(wake, &one, sizeof one);
+        watcher.join();
+        close(wake);
+    }
 }
 
 // Qt names each platform that it gives up on, and then aborts. What its platforms say is about those it
@@ -110,7 +185,7 @@ void Take(QtMsgType type, const QMessageLogContext& context, const QString& mess
         if (message.startsWith(u"Could not find")) {
             missing.append(message.section(u'"', 1, 1));
         }
-        given = given + 1;
+        ++given;
     } else if (context.category != nullptr && !QByteArrayView(context.category).startsWith("qt.qpa")) {
         held.emplace_back(type, message);
     }
@@ -122,6 +197,7 @@ int& StartupEnvironment::Prepare(int& argc, char** argv)
 {
     arguments.clear();
     missing.clear();
+    StopWatch();
     silent.clear();
     given = 0;
     for (int i = 0; i < argc; ++i) {
@@ -147,15 +223,14 @@ int& StartupEnvironment::Prepare(int& argc, char** argv)
     silent.push_back(Line(u"die Anzeige antwortet nicht"_s));
     previous = qInstallMessageHandler(Take);
     // A silent display holds Qt forever, a dropped TCP connection minutes.
-    std::signal(SIGALRM, GiveUp);
-    alarm(5);
+    wake = eventfd(0, EFD_CLOEXEC);
+    watcher = std::thread(Watch, Sockets());
     return argc;
 }
 
 void StartupEnvironment::Confirm()
 {
-    alarm(0);
-    std::signal(SIGALRM, SIG_DFL);
+    StopWatch();
     if (QGuiApplication::primaryScreen() == nullptr) {
         Leave(Line(u"die Qt-Plattform „%1“ findet keinen Bildschirm"_s.arg(QGuiApplication::platformName())));
     }
