@@ -9,6 +9,10 @@
 #         dropping-x-tcp  a TCP address that drops connection attempts
 #         silent-wayland  a Wayland socket that accepts and never answers,
 #                         and no X display
+#         wayland-without-runtime-dir  WAYLAND_DISPLAY but no XDG_RUNTIME_DIR
+#         scale-factor    QT_SCALE_FACTOR 0 and -1: the window, unscaled, and
+#                         a line that the factor is left alone
+#         server-killed   the X server ends while the window is open
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
 program=$(realpath "$1") case=$2
@@ -66,6 +70,36 @@ silent-wayland)
     silent_socket wayland
     expect_refusal "$prefix: die Wayland-Anzeige $(quoted zelvano-silent) antwortet nicht." \
         -u DISPLAY WAYLAND_DISPLAY=zelvano-silent "$program"
+    ;;
+wayland-without-runtime-dir)
+    # libwayland says so in English first, before Qt can be asked to hold it.
+    code=0
+    timeout 60 env -u DISPLAY -u XDG_RUNTIME_DIR WAYLAND_DISPLAY=wayland-0 "$program" >"$WORK/out" 2>"$WORK/err" ||
+        code=$?
+    expect "exit code" "$code" 1
+    expect "stderr" "$(grep -v '^error: XDG_RUNTIME_DIR is invalid or not set in the environment.$' "$WORK/err")" \
+        "$prefix: DISPLAY ist nicht gesetzt; XDG_RUNTIME_DIR ist nicht gesetzt oder kein absoluter Pfad, und nur dort findet sich die Wayland-Anzeige $(quoted wayland-0)."
+    ;;
+scale-factor)
+    start_display
+    start_wm
+    for factor in 0 -1; do
+        QT_SCALE_FACTOR=$factor start_zelvano "$program"
+        expect_frame "$MAIN" "369 269 601 230"
+        close_with_alt_f4 "$MAIN"
+        expect_exit_code "$APP_PID" 0
+        expect "stderr at QT_SCALE_FACTOR=$factor" "$(cat "$WORK/app.log")" \
+            "$(basename "$program"): QT_SCALE_FACTOR $(quoted "$factor") bleibt unbeachtet: ein Skalierungsfaktor muss eine Zahl größer als 0 sein."
+    done
+    ;;
+server-killed)
+    start_display
+    start_wm
+    start_zelvano "$program"
+    kill "${PIDS[0]}"
+    expect_exit_code "$APP_PID" 1
+    expect "stderr" "$(cat "$WORK/app.log")" \
+        "$(basename "$program"): Die Verbindung zur X-Anzeige $(quoted "$DISPLAY") ist abgebrochen; das Programm endet."
     ;;
 *)
     fail "unknown case $case"

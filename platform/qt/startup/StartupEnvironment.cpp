@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <dirent.h>
@@ -68,9 +69,15 @@ QString Problem(const QString& platform, bool silence)
         return wayland ? u"Qts Wayland-Modul fehlt (Debian-Paket qt6-wayland)"_s
                        : u"die Qt-Plattform „%1“ gibt es nicht"_s.arg(platform);
     }
+    const QString socket = qEnvironmentVariable("WAYLAND_DISPLAY", u"wayland-0"_s);
+    // libwayland looks for a display named by a relative path in XDG_RUNTIME_DIR only.
+    if (wayland && !qEnvironmentVariableIsSet("WAYLAND_SOCKET") && !socket.startsWith(u'/') &&
+        !qEnvironmentVariable("XDG_RUNTIME_DIR").startsWith(u'/')) {
+        return u"XDG_RUNTIME_DIR ist nicht gesetzt oder kein absoluter Pfad, und nur dort findet sich die "_s
+               u"Wayland-Anzeige „%1“"_s.arg(socket);
+    }
     if (wayland) {
-        return u"die Wayland-Anzeige „%1“ "_s.arg(qEnvironmentVariable("WAYLAND_DISPLAY", u"wayland-0"_s)) +
-               verdict;
+        return u"die Wayland-Anzeige „%1“ "_s.arg(socket) + verdict;
     }
     if (platform != u"xcb") {
         return u"die Qt-Plattform „%1“ "_s.arg(platform) +
@@ -83,11 +90,16 @@ QString Problem(const QString& platform, bool silence)
                                                         : u"weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt"_s;
 }
 
-std::string Line(const QString& problem)
+// The program's file name, as the lines begin with it.
+QString Program()
 {
     const QString program = QFileInfo(arguments.value(0)).fileName();
-    return StartupEnvironment::Escaped((program.isEmpty() ? u"zelvano"_s : program) +
-                                       u": Das Fenster kann nicht geöffnet werden: "_s + problem + u'.')
+    return program.isEmpty() ? u"zelvano"_s : program;
+}
+
+std::string Line(const QString& problem)
+{
+    return StartupEnvironment::Escaped(Program() + u": Das Fenster kann nicht geöffnet werden: "_s + problem + u'.')
                .toStdString() +
            '\n';
 }
@@ -191,6 +203,22 @@ void Take(QtMsgType type, const QMessageLogContext& context, const QString& mess
     }
 }
 
+// Once Qt is up: Qt (6.4) says in English that the display went away and ends the program; the line is ours.
+void Pass(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.startsWith(u"The X11 connection broke") || message.startsWith(u"The Wayland connection ")) {
+        const QString display =
+            QGuiApplication::platformName().startsWith(u"wayland")
+                ? u"Wayland-Anzeige „%1“"_s.arg(qEnvironmentVariable("WAYLAND_DISPLAY", u"wayland-0"_s))
+                : u"X-Anzeige „%1“"_s.arg(Setting(u"display"_s, "DISPLAY"));
+        Leave(StartupEnvironment::Escaped(Program() + u": Die Verbindung zur "_s + display +
+                                          u" ist abgebrochen; das Programm endet."_s)
+                  .toStdString() +
+              '\n');
+    }
+    previous(type, context, message);
+}
+
 } // namespace
 
 int& StartupEnvironment::Prepare(int& argc, char** argv)
@@ -215,13 +243,28 @@ int& StartupEnvironment::Prepare(int& argc, char** argv)
                              qEnvironmentVariable("XDG_SESSION_TYPE") == u"wayland";
         qputenv("QT_QPA_PLATFORM", wayland ? "xcb;wayland" : "xcb");
     }
+    // Qt takes any number for the factor, and at 0 or below (or not finite) shows no window or crashes. The
+    // variable is meant for every Qt program of the desktop; this one opens unscaled and says why.
+    bool parsed = false;
+    const double factor = qgetenv("QT_SCALE_FACTOR").toDouble(&parsed);
+    if (parsed && !(std::isfinite(factor) && factor > 0)) {
+        const std::string line =
+            Escaped(Program() + u": QT_SCALE_FACTOR „%1“ bleibt unbeachtet: ein Skalierungsfaktor muss eine "_s
+                                u"Zahl größer als 0 sein."_s.arg(qEnvironmentVariable("QT_SCALE_FACTOR")))
+                .toStdString() +
+            '\n';
+        [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, line.data(), line.size());
+        qunsetenv("QT_SCALE_FACTOR");
+    }
     // GTK, brought up by Qt's desktop theme on GNOME, would list the program again, empty, via its bridge.
     qputenv("NO_AT_BRIDGE", "1");
     for (const QString& platform : Platforms()) {
         silent.push_back(Line(Problem(platform, true)));
     }
     silent.push_back(Line(u"die Anzeige antwortet nicht"_s));
-    previous = qInstallMessageHandler(Take);
+    if (const QtMessageHandler before = qInstallMessageHandler(Take); before != Take && before != Pass) {
+        previous = before;
+    }
     // A silent display holds Qt forever, a dropped TCP connection minutes.
     wake = eventfd(0, EFD_CLOEXEC);
     watcher = std::thread(Watch, Sockets());
@@ -234,7 +277,7 @@ void StartupEnvironment::Confirm()
     if (QGuiApplication::primaryScreen() == nullptr) {
         Leave(Line(u"die Qt-Plattform „%1“ findet keinen Bildschirm"_s.arg(QGuiApplication::platformName())));
     }
-    qInstallMessageHandler(previous);
+    qInstallMessageHandler(Pass);
     for (const auto& [type, message] : std::exchange(held, {})) {
         qt_message_output(type, QMessageLogContext(), message);
     }
