@@ -13,6 +13,8 @@
 #         scale-factor    QT_SCALE_FACTOR 0 and -1: the window, unscaled, and
 #                         a line that the factor is left alone
 #         server-killed   the X server ends while the window is open
+#         frame-extents   a window manager that claims a frame of 2^31 pixels
+#                         on each side
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
 program=$(realpath "$1") case=$2
@@ -72,13 +74,10 @@ silent-wayland)
         -u DISPLAY WAYLAND_DISPLAY=zelvano-silent "$program"
     ;;
 wayland-without-runtime-dir)
-    # libwayland says so in English first, before Qt can be asked to hold it.
-    code=0
-    timeout 60 env -u DISPLAY -u XDG_RUNTIME_DIR WAYLAND_DISPLAY=wayland-0 "$program" >"$WORK/out" 2>"$WORK/err" ||
-        code=$?
-    expect "exit code" "$code" 1
-    expect "stderr" "$(grep -v '^error: XDG_RUNTIME_DIR is invalid or not set in the environment.$' "$WORK/err")" \
-        "$prefix: DISPLAY ist nicht gesetzt; XDG_RUNTIME_DIR ist nicht gesetzt oder kein absoluter Pfad, und nur dort findet sich die Wayland-Anzeige $(quoted wayland-0)."
+    expect_refusal "$prefix: DISPLAY ist nicht gesetzt; XDG_RUNTIME_DIR ist nicht gesetzt oder kein absoluter Pfad, und nur dort findet sich die Wayland-Anzeige $(quoted wayland-0)." \
+        -u DISPLAY -u XDG_RUNTIME_DIR WAYLAND_DISPLAY=wayland-0 "$program"
+    expect_refusal "$prefix: XDG_RUNTIME_DIR ist nicht gesetzt oder kein absoluter Pfad, und nur dort findet sich die Wayland-Anzeige $(quoted w)." \
+        XDG_RUNTIME_DIR=relative WAYLAND_DISPLAY=w "$program" -platform wayland
     ;;
 scale-factor)
     start_display
@@ -100,6 +99,21 @@ server-killed)
     expect_exit_code "$APP_PID" 1
     expect "stderr" "$(cat "$WORK/app.log")" \
         "$(basename "$program"): Die Verbindung zur X-Anzeige $(quoted "$DISPLAY") ist abgebrochen; das Programm endet."
+    ;;
+frame-extents)
+    start_display
+    xprop -root -f _NET_SUPPORTED 32a -set _NET_SUPPORTED _NET_FRAME_EXTENTS
+    start_app "$program"
+    MAIN=$(find_window 20 "$APP_PID" "^${CAPTION}\$") || fail "no main window: $(cat "$WORK/app.log")"
+    xprop -id "$MAIN" -f _NET_FRAME_EXTENTS 32c -set _NET_FRAME_EXTENTS 2147483648,2147483648,2147483648,2147483648
+    xdotool windowmove "$MAIN" 10 10
+    # Qt takes the X events in turn: the field's text comes after the move.
+    expect "Edit1 after the move" "$(field_text "$MAIN" "${EDIT1_AT[@]}")" 16
+    width=$(xwininfo -id "$MAIN" | sed -n 's/^ *Width: *//p')
+    height=$(xwininfo -id "$MAIN" | sed -n 's/^ *Height: *//p')
+    [ "$width" -ge 1 ] && [ "$width" -le 601 ] && [ "$height" -ge 1 ] && [ "$height" -le 230 ] ||
+        fail "client area ${width}x$height"
+    expect "stderr" "$(cat "$WORK/app.log")" ""
     ;;
 *)
     fail "unknown case $case"

@@ -5,9 +5,11 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdarg>
 #include <cstdint>
 #include <cstdlib>
 #include <dirent.h>
+#include <dlfcn.h>
 #include <map>
 #include <string>
 #include <sys/epoll.h>
@@ -59,6 +61,27 @@ QStringList Platforms()
     return names;
 }
 
+// libwayland looks for a display named by a relative path in XDG_RUNTIME_DIR only, so without it Wayland is
+// out of reach whatever runs.
+bool WaylandWithoutRuntimeDir()
+{
+    return !qEnvironmentVariableIsSet("WAYLAND_SOCKET") &&
+           !qEnvironmentVariable("WAYLAND_DISPLAY", u"wayland-0"_s).startsWith(u'/') &&
+           !qEnvironmentVariable("XDG_RUNTIME_DIR").startsWith(u'/');
+}
+
+// There libwayland writes its own English line before Qt gives up on the platform; the German one names the
+// cause, so libwayland's is dropped. Only then: this process will never talk to a Wayland display.
+void QuietWayland()
+{
+    using Handler = void (*)(const char*, va_list);
+    void* library = dlopen("libwayland-client.so.0", RTLD_LAZY);
+    void* set = library != nullptr ? dlsym(library, "wl_log_set_handler_client") : nullptr;
+    if (set != nullptr) {
+        reinterpret_cast<void (*)(Handler)>(set)([](const char* /*format*/, va_list /*arguments*/) {});
+    }
+}
+
 // What is wrong with platform: its display does not answer (silence), or Qt could not bring it up.
 QString Problem(const QString& platform, bool silence)
 {
@@ -70,9 +93,7 @@ QString Problem(const QString& platform, bool silence)
                        : u"die Qt-Plattform „%1“ gibt es nicht"_s.arg(platform);
     }
     const QString socket = qEnvironmentVariable("WAYLAND_DISPLAY", u"wayland-0"_s);
-    // libwayland looks for a display named by a relative path in XDG_RUNTIME_DIR only.
-    if (wayland && !qEnvironmentVariableIsSet("WAYLAND_SOCKET") && !socket.startsWith(u'/') &&
-        !qEnvironmentVariable("XDG_RUNTIME_DIR").startsWith(u'/')) {
+    if (wayland && WaylandWithoutRuntimeDir()) {
         return u"XDG_RUNTIME_DIR ist nicht gesetzt oder kein absoluter Pfad, und nur dort findet sich die "_s
                u"Wayland-Anzeige „%1“"_s.arg(socket);
     }
@@ -260,6 +281,9 @@ int& StartupEnvironment::Prepare(int& argc, char** argv)
     qputenv("NO_AT_BRIDGE", "1");
     for (const QString& platform : Platforms()) {
         silent.push_back(Line(Problem(platform, true)));
+        if (platform.startsWith(u"wayland") && WaylandWithoutRuntimeDir()) {
+            QuietWayland();
+        }
     }
     silent.push_back(Line(u"die Anzeige antwortet nicht"_s));
     if (const QtMessageHandler before = qInstallMessageHandler(Take); before != Take && before != Pass) {
