@@ -111,8 +111,9 @@ frame-extents)
     expect "Edit1 after the move" "$(field_text "$MAIN" "${EDIT1_AT[@]}")" 16
     width=$(xwininfo -id "$MAIN" | sed -n 's/^ *Width: *//p')
     height=$(xwininfo -id "$MAIN" | sed -n 's/^ *Height: *//p')
-    [ "$width" -ge 1 ] && [ "$width" -le 601 ] && [ "$height" -ge 1 ] && [ "$height" -le 230 ] ||
+    if [ "$width" -lt 1 ] || [ "$width" -gt 601 ] || [ "$height" -lt 1 ] || [ "$height" -gt 230 ]; then
         fail "client area ${width}x$height"
+    fi
     expect "stderr" "$(cat "$WORK/app.log")" ""
     ;;
 *)

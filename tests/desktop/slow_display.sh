@@ -10,7 +10,7 @@ program=$(realpath "$1") delay=$2 mode=${3:-}
 
 start_display
 start_wm
-"$here/delaying_proxy.py" "/tmp/.X11-unix/X${DISPLAY#:}" "$delay" $mode >"$WORK/proxy.out" 2>"$WORK/proxy.err" &
+"$here/delaying_proxy.py" "/tmp/.X11-unix/X${DISPLAY#:}" "$delay" ${mode:+"$mode"} >"$WORK/proxy.out" 2>"$WORK/proxy.err" &
 PIDS+=($!)
 wait_until 10 test -s "$WORK/proxy.out" || fail "no proxy: $(cat "$WORK/proxy.err")"
 display=127.0.0.1:$(cat "$WORK/proxy.out")

@@ -31,7 +31,7 @@ namespace zelvano {
 namespace {
 
 QStringList arguments;
-QStringList missing;                  // platforms whose plugin Qt did not find
+QStringList missing;             // platforms whose plugin Qt did not find
 std::vector<std::string> silent; // for each platform listed, its line if it never answers
 std::atomic<int> given = 0;      // platforms that Qt has given up on
 QtMessageHandler previous = nullptr;
@@ -120,7 +120,8 @@ QString Program()
 
 std::string Line(const QString& problem)
 {
-    return StartupEnvironment::Escaped(Program() + u": Das Fenster kann nicht geöffnet werden: "_s + problem + u'.')
+    return StartupEnvironment::Escaped(Program() + u": Das Fenster kann nicht geöffnet werden: "_s + problem +
+                                       u'.')
                .toStdString() +
            '\n';
 }
@@ -169,7 +170,8 @@ void Watch(std::map<int, ino_t> watched)
     for (;;) {
         // Edge-triggered: every arrival of bytes counts, bytes left unread count once.
         for (const auto& [descriptor, inode] : Sockets()) {
-            if (const auto known = watched.find(descriptor); known == watched.end() || known->second != inode) {
+            if (const auto known = watched.find(descriptor);
+                known == watched.end() || known->second != inode) {
                 watched[descriptor] = inode;
                 epoll_event event{EPOLLIN | EPOLLET, {.fd = descriptor}};
                 epoll_ctl(poller, EPOLL_CTL_ADD, descriptor, &event);
@@ -270,8 +272,9 @@ int& StartupEnvironment::Prepare(int& argc, char** argv)
     const double factor = qgetenv("QT_SCALE_FACTOR").toDouble(&parsed);
     if (parsed && !(std::isfinite(factor) && factor > 0)) {
         const std::string line =
-            Escaped(Program() + u": QT_SCALE_FACTOR „%1“ bleibt unbeachtet: ein Skalierungsfaktor muss eine "_s
-                                u"Zahl größer als 0 sein."_s.arg(qEnvironmentVariable("QT_SCALE_FACTOR")))
+            Escaped(Program() +
+                    u": QT_SCALE_FACTOR „%1“ bleibt unbeachtet: ein Skalierungsfaktor muss eine "_s
+                    u"Zahl größer als 0 sein."_s.arg(qEnvironmentVariable("QT_SCALE_FACTOR")))
                 .toStdString() +
             '\n';
         [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, line.data(), line.size());
