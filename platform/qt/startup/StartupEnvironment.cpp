@@ -230,6 +230,11 @@ void Take(QtMsgType type, const QMessageLogContext& context, const QString& mess
 void Pass(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (message.startsWith(u"The X11 connection broke") || message.startsWith(u"The Wayland connection ")) {
+        // Qt's Wayland client may say it on two threads at once; the first one's line ends the program.
+        static std::atomic_flag leaving;
+        while (leaving.test_and_set()) {
+            pause();
+        }
         const QString display =
             QGuiApplication::platformName().startsWith(u"wayland")
                 ? u"Wayland-Anzeige „%1“"_s.arg(qEnvironmentVariable("WAYLAND_DISPLAY", u"wayland-0"_s))
