@@ -28,7 +28,7 @@ named 'accessible Static name "Dezimal" value none' \
     'accessible Button name "dez - Zahl umwandeln" value none'
 
 click_control "$BUTTON1"
-wait_state 10 '^control Edit "00010" '
+wait_state 10 '^control Edit "00000000000000000000000000010000" '
 named 'accessible Static name "Dezimal" value none' \
     'accessible Edit name "Dezimal" value "16"' \
     'accessible Static name "Hexadezimal" value none' \

@@ -47,13 +47,12 @@ convert "$WORK/label.png" -format %c histogram:info:- | grep -q "#$(bgr "$text")
     fail "Label2 not drawn in the window text's colour"
 
 # A click without changes converts 16.
-click_control "$BUTTON1"
-wait_state 10 '^control Edit "00010" '
-expect "Edit3" "$(field_text "$EDIT3")" "00000000000000000000000000010000"
 # Each with the caret at its start, so that a text wider than its field shows
-# its start.
+# its start. Edit3 is set last.
+click_control "$BUTTON1"
+wait_state 10 '^control Edit "00000000000000000000000000010000" .* selection 0 0$'
+expect "Edit2" "$(control "$EDIT2" | cut -d' ' -f3)" '"00010"'
 expect "Edit2's caret" "$(control "$EDIT2" | sed 's/.* selection //')" "0 0"
-expect "Edit3's caret" "$(control "$EDIT3" | sed 's/.* selection //')" "0 0"
 expect "focus after the click" "$(focused | cut -d' ' -f2)" Button
 
 # Typed -1, entered by Tab and Shift+Tab; Enter in a field and Escape do nothing.
@@ -67,8 +66,8 @@ expect "Edit2 after Enter in a field" "$(field_text "$EDIT2")" "00010"
 xdotool key Tab Tab Tab
 wait_state 10 '^control Button .* focus'
 xdotool key Escape Return
-wait_state 10 '^control Edit "FFFFFFFF" '
-expect "Edit3" "$(field_text "$EDIT3")" "11111111111111111111111111111111"
+wait_state 10 '^control Edit "11111111111111111111111111111111" '
+expect "Edit2" "$(field_text "$EDIT2")" "FFFFFFFF"
 # Arrows on the button move along the tab order, Shift+Tab from the first
 # field wraps to the button; Space converts.
 xdotool key Right
@@ -83,7 +82,8 @@ wait_state 10 '^control Edit "255" .* focus selection 0 3'
 xdotool key shift+Tab
 wait_state 10 '^control Button .* focus'
 xdotool key space
-wait_state 10 '^control Edit "000FF" '
+wait_state 10 '^control Edit "00000000000000000000000011111111" '
+expect "Edit2" "$(field_text "$EDIT2")" "000FF"
 # Shift+Enter on the button does not convert.
 xdotool key Right
 wait_state 10 '^control Edit "255" .* focus'

@@ -36,22 +36,31 @@ scale()
     echo $((($1 * height + designed / 2) / designed))
 }
 # Where the controls do not fit, the focused Edit1 may have been scrolled
-# into view: every control by the same distance.
-read -r x y _ <<<"$(bounds "$EDIT1")"
-read -r sx sy _ <<<"$(scaled 16 56 121 21)"
-if [ "$x" -gt "$sx" ] || [ "$y" -gt "$sy" ]; then
-    fail "Edit1 at $x $y, not at $sx $sy or scrolled"
-fi
+# into view (the probe may see the focus before the scroll): every control by
+# the same distance.
 shifted()
 {
     local left top w h
     read -r left top w h <<<"$(scaled "$@")"
     echo "$((left + x - sx)) $((top + y - sy)) $w $h"
 }
-expect "Edit1 scaled" "$(bounds "$EDIT1")" "$(shifted 16 56 121 21)"
-expect "Edit2 scaled" "$(bounds "$EDIT2")" "$(shifted 144 56 142 21)"
-expect "Edit3 scaled" "$(bounds "$EDIT3")" "$(shifted 293 56 217 21)"
-expect "Button1 scaled" "$(bounds "$BUTTON1")" "$(shifted 20 105 141 25)"
+as_designed()
+{
+    main_state || return 1
+    read -r x y _ <<<"$(bounds "$EDIT1")"
+    read -r sx sy _ <<<"$(scaled 16 56 121 21)"
+    [ "$x" -le "$sx" ] && [ "$y" -le "$sy" ] &&
+        [ "$(bounds "$EDIT2")" = "$(shifted 144 56 142 21)" ] &&
+        [ "$(bounds "$EDIT3")" = "$(shifted 293 56 217 21)" ] &&
+        [ "$(bounds "$BUTTON1")" = "$(shifted 20 105 141 25)" ] &&
+        [ "$(bounds "$EDIT1")" = "$(shifted 16 56 121 21)" ]
+}
+if ! wait_until 10 as_designed; then
+    expect "Edit1 scaled (or scrolled)" "$(bounds "$EDIT1")" "$(scaled 16 56 121 21)"
+    expect "Edit2 scaled" "$(bounds "$EDIT2")" "$(shifted 144 56 142 21)"
+    expect "Edit3 scaled" "$(bounds "$EDIT3")" "$(shifted 293 56 217 21)"
+    expect "Button1 scaled" "$(bounds "$BUTTON1")" "$(shifted 20 105 141 25)"
+fi
 read -r width height_client _ <<<"$(line client)"
 right=$(scale 510) bottom=$(scale 130)
 bars=""
@@ -70,9 +79,6 @@ read -r _ _ w h <<<"$(bounds "$EDIT3")"
 expect "Edit3's size in the small window" "$w $h" "$(cut -d' ' -f3,4 <<<"$edit3")"
 # Tab to Edit3 brings it into view, whole where it fits, else its start.
 xdotool key Tab Tab
-wait_state 10 '^control Edit "Edit3" .* focus'
-read -r x y w h <<<"$(bounds "$EDIT3")"
-read -r width height_client _ <<<"$(line client)"
 # in_view POSITION SIZE ROOM
 in_view()
 {
@@ -82,16 +88,22 @@ in_view()
         [ "$1" -eq 0 ]
     fi
 }
-if ! in_view "$x" "$w" "$width" || ! in_view "$y" "$h" "$height_client"; then
-    fail "Edit3 at $x $y $w $h is not in view in the client area $width x $height_client"
-fi
+edit3_in_view()
+{
+    main_state && grep -q '^control Edit "Edit3" .* focus' <<<"$STATE" || return 1
+    read -r x y w h <<<"$(bounds "$EDIT3")"
+    read -r width height_client _ <<<"$(line client)"
+    in_view "$x" "$w" "$width" && in_view "$y" "$h" "$height_client"
+}
+wait_until 10 edit3_in_view ||
+    fail "Edit3 at $x $y $w $h, focused, is not in view in the client area $width x $height_client: $STATE"
 # Large again: where the controls fit, no scroll bars and every control at
 # its place.
 xdotool windowsize "$MAIN" 900 500
 wait_state 20 '^outer 369 269 900 500$'
 if [ "$(scale 510)" -lt 850 ] && [ "$(scale 130)" -lt 400 ]; then
     wait_state 20 '^scrollbars$'
-    expect "Edit3 in the large window" "$(bounds "$EDIT3")" "$(scaled 293 56 217 21)"
+    wait_state 10 "^control Edit \"Edit3\" $(scaled 293 56 217 21) "
 fi
 
 close_with_alt_f4 "$MAIN"
