@@ -50,7 +50,7 @@ convert "$WORK/label.png" -format %c histogram:info:- | grep -q "#$(bgr "$text")
 # Each with the caret at its start, so that a text wider than its field shows
 # its start. Edit3 is set last.
 click_control "$BUTTON1"
-wait_state 10 '^control Edit "00000000000000000000000000010000" .* selection 0 0$'
+wait_state 10 '^control Edit "00000000000000000000000000010000" .* selection 0 0 '
 expect "Edit2" "$(control "$EDIT2" | cut -d' ' -f3)" '"00010"'
 expect "Edit2's caret" "$(control "$EDIT2" | sed 's/.* selection //')" "0 0"
 expect "focus after the click" "$(focused | cut -d' ' -f2)" Button
