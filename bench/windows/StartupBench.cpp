@@ -82,6 +82,7 @@ int wmain(int argc, wchar_t** argv)
     std::vector<double> seconds;
     std::vector<double> baseline;
     std::vector<double> workingSet;
+    std::vector<double> baselineWorkingSet;
     Measure(argv[2], argv[3]); // the first start of each fills the caches
     Measure(argv[4], argv[5]);
     for (int round = 0; round < rounds; ++round) {
@@ -99,10 +100,12 @@ int wmain(int argc, wchar_t** argv)
         seconds.push_back(program.seconds);
         baseline.push_back(minimal.seconds);
         workingSet.push_back(program.workingSetMiB);
+        baselineWorkingSet.push_back(minimal.workingSetMiB);
     }
     std::printf("rounds: %d\n", rounds);
     std::printf("start to painted window: %.1f ms, minimal Win32 window %.1f ms, median ratio %.3f\n",
                 Median(seconds) * 1000, Median(baseline) * 1000, Median(ratios));
-    std::printf("memory after start: working set %.1f MiB\n", Median(workingSet));
+    std::printf("memory after start: working set %.1f MiB, minimal Win32 window %.1f MiB\n",
+                Median(workingSet), Median(baselineWorkingSet));
     return 0;
 }
