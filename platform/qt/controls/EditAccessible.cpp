@@ -1,8 +1,35 @@
 #include "platform/qt/controls/EditAccessible.h"
 
-#include <QFontMetrics>
+#include <cmath>
+#include <cstdlib>
+
+#include <QScreen>
+#include <QTextLayout>
 
 namespace zelvano {
+
+namespace {
+
+// Qt's AT-SPI bridge (6.4) hands on Qt's device-independent coordinates, where AT-SPI's are the screen's own
+// pixels; Qt keeps each screen's top left corner in both.
+QRect ToScreenPixels(const QWidget& widget, const QRectF& rect)
+{
+    const QScreen* screen = widget.screen();
+    const qreal ratio = screen->devicePixelRatio();
+    const QPointF corner = screen->geometry().topLeft();
+    const QRectF pixels((rect.topLeft() - corner) * ratio + corner, rect.size() * ratio);
+    const QPoint topLeft(qRound(pixels.left()), qRound(pixels.top()));
+    return {topLeft, QPoint(qRound(pixels.right()), qRound(pixels.bottom())) - QPoint(1, 1)};
+}
+
+QPoint FromScreenPixels(const QWidget& widget, const QPoint& point)
+{
+    const QScreen* screen = widget.screen();
+    const QPointF corner = screen->geometry().topLeft();
+    return ((point - corner) / screen->devicePixelRatio() + corner).toPoint();
+}
+
+} // namespace
 
 QString EditAccessible::text(QAccessible::Text t) const
 {
@@ -59,16 +86,38 @@ void EditAccessible::setSelection(int selectionIndex, int startOffset, int endOf
 QRect EditAccessible::characterRect(int offset) const
 {
     const QString all = field()->text();
-    if (offset < 0 || offset >= all.size()) {
+    if (offset < 0 || offset > all.size()) {
         return {};
     }
-    // Measured from the caret, the one place in the text whose position the public API tells.
-    const QFontMetrics metrics(field()->font());
-    const QRect caret = field()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-    const int x = caret.x() + metrics.horizontalAdvance(all.left(offset)) -
-                  metrics.horizontalAdvance(all.left(field()->cursorPosition()));
-    const QRect rect(x, caret.y(), metrics.horizontalAdvance(all.at(offset)), caret.height());
-    return rect.translated(field()->mapToGlobal(QPoint(0, 0)));
+    // Laid out as the field lays out its text, and placed by the caret, the one place in the text whose
+    // position the public API tells. Qt's caret rectangle (6.4) reaches as far to each side of the caret
+    // line; its centre is the caret.
+    QTextLayout layout(all, field()->font());
+    QTextOption option;
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    option.setTextDirection(field()->layoutDirection());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    // The text starts at a whole pixel, where Qt rounds the caret's place.
+    const QRectF caret = field()->inputMethodQuery(Qt::ImCursorRectangle).toRectF();
+    const qreal origin = std::round(caret.center().x() - line.cursorToX(field()->cursorPosition()));
+    const qreal left = origin + line.cursorToX(offset);
+    // The end of the text has no character: an empty box where the caret stands after it.
+    const qreal right = offset < all.size() ? origin + line.cursorToX(offset + 1) : left;
+    const QRectF rect(std::min(left, right), caret.y(), std::abs(right - left), caret.height());
+    return ToScreenPixels(*field(), rect.translated(field()->mapToGlobal(QPointF(0, 0))));
+}
+
+QRect EditAccessible::rect() const
+{
+    return ToScreenPixels(*field(), QRectF(QAccessibleWidget::rect()));
+}
+
+int EditAccessible::offsetAtPoint(const QPoint& point) const
+{
+    return field()->cursorPositionAt(field()->mapFromGlobal(FromScreenPixels(*field(), point)));
 }
 
 void EditAccessible::scrollToSubstring(int startIndex, int endIndex)

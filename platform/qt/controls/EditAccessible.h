@@ -9,9 +9,10 @@
 namespace zelvano {
 
 // The accessible interface of a single-line field that shows its text (no password mode), over QLineEdit's
-// public API. It differs from Qt's own (6.4) in two answers: the text attributes at any offset are one run
+// public API. It differs from Qt's own (6.4) in three answers: the text attributes at any offset are one run
 // over the whole text, where Qt answers an empty run, from which screen readers build a line one character
-// short; and a field without the focus tells the selection it had when it lost it.
+// short; a field without the focus tells the selection it had when it lost it; and each character's box is
+// where its glyph is drawn, in the screen's pixels.
 class EditAccessible : public QAccessibleWidget,
                        public QAccessibleTextInterface,
                        public QAccessibleEditableTextInterface {
@@ -23,6 +24,8 @@ public:
     }
 
     [[nodiscard]] QString text(QAccessible::Text t) const override;
+    // The field's box in the screen's pixels, as its characters' boxes.
+    [[nodiscard]] QRect rect() const override;
     [[nodiscard]] QAccessible::State state() const override;
     void* interface_cast(QAccessible::InterfaceType t) override;
 
@@ -41,11 +44,10 @@ public:
         return field()->text().mid(startOffset, std::max(endOffset - startOffset, 0));
     }
     [[nodiscard]] int characterCount() const override { return static_cast<int>(field()->text().size()); }
+    // In the screen's pixels, as AT-SPI counts them: each character's box covers its glyph, the end of the
+    // text an empty box at the caret after it; an empty rectangle past the end.
     [[nodiscard]] QRect characterRect(int offset) const override;
-    [[nodiscard]] int offsetAtPoint(const QPoint& point) const override
-    {
-        return field()->cursorPositionAt(field()->mapFromGlobal(point));
-    }
+    [[nodiscard]] int offsetAtPoint(const QPoint& point) const override;
     void scrollToSubstring(int startIndex, int endIndex) override;
     QString attributes(int offset, int* startOffset, int* endOffset) const override;
     void deleteText(int startOffset, int endOffset) override
