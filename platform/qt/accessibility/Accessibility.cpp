@@ -2,6 +2,7 @@
 
 #include <QAccessibleWidget>
 #include <QHash>
+#include <QScreen>
 #include <QVariant>
 #include <QWidget>
 
@@ -59,6 +60,23 @@ void Accessibility::Announce(QWidget& window, const QString& text)
     note->hide();
     note->setAccessibleName(text);
     note->show();
+}
+
+QRect Accessibility::ScreenPixels(const QWidget& widget, const QRectF& rect)
+{
+    const QScreen* screen = widget.screen();
+    const qreal ratio = screen->devicePixelRatio();
+    const QPointF corner = screen->geometry().topLeft();
+    const QRectF pixels((rect.topLeft() - corner) * ratio + corner, rect.size() * ratio);
+    const QPoint topLeft(qRound(pixels.left()), qRound(pixels.top()));
+    return {topLeft, QPoint(qRound(pixels.right()), qRound(pixels.bottom())) - QPoint(1, 1)};
+}
+
+QPoint Accessibility::FromScreenPixels(const QWidget& widget, const QPoint& point)
+{
+    const QScreen* screen = widget.screen();
+    const QPointF corner = screen->geometry().topLeft();
+    return ((point - corner) / screen->devicePixelRatio() + corner).toPoint();
 }
 
 } // namespace zelvano

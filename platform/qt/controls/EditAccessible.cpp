@@ -3,33 +3,11 @@
 #include <cmath>
 #include <cstdlib>
 
-#include <QScreen>
 #include <QTextLayout>
 
+#include "platform/qt/accessibility/Accessibility.h"
+
 namespace zelvano {
-
-namespace {
-
-// Qt's AT-SPI bridge (6.4) hands on Qt's device-independent coordinates, where AT-SPI's are the screen's own
-// pixels; Qt keeps each screen's top left corner in both.
-QRect ToScreenPixels(const QWidget& widget, const QRectF& rect)
-{
-    const QScreen* screen = widget.screen();
-    const qreal ratio = screen->devicePixelRatio();
-    const QPointF corner = screen->geometry().topLeft();
-    const QRectF pixels((rect.topLeft() - corner) * ratio + corner, rect.size() * ratio);
-    const QPoint topLeft(qRound(pixels.left()), qRound(pixels.top()));
-    return {topLeft, QPoint(qRound(pixels.right()), qRound(pixels.bottom())) - QPoint(1, 1)};
-}
-
-QPoint FromScreenPixels(const QWidget& widget, const QPoint& point)
-{
-    const QScreen* screen = widget.screen();
-    const QPointF corner = screen->geometry().topLeft();
-    return ((point - corner) / screen->devicePixelRatio() + corner).toPoint();
-}
-
-} // namespace
 
 QString EditAccessible::text(QAccessible::Text t) const
 {
@@ -107,17 +85,18 @@ QRect EditAccessible::characterRect(int offset) const
     // The end of the text has no character: an empty box where the caret stands after it.
     const qreal right = offset < all.size() ? origin + line.cursorToX(offset + 1) : left;
     const QRectF rect(std::min(left, right), caret.y(), std::abs(right - left), caret.height());
-    return ToScreenPixels(*field(), rect.translated(field()->mapToGlobal(QPointF(0, 0))));
+    return Accessibility::ScreenPixels(*field(), rect.translated(field()->mapToGlobal(QPointF(0, 0))));
 }
 
 QRect EditAccessible::rect() const
 {
-    return ToScreenPixels(*field(), QRectF(QAccessibleWidget::rect()));
+    return Accessibility::ScreenPixels(*field(), QRectF(QAccessibleWidget::rect()));
 }
 
 int EditAccessible::offsetAtPoint(const QPoint& point) const
 {
-    return field()->cursorPositionAt(field()->mapFromGlobal(FromScreenPixels(*field(), point)));
+    return field()->cursorPositionAt(
+        field()->mapFromGlobal(Accessibility::FromScreenPixels(*field(), point)));
 }
 
 void EditAccessible::scrollToSubstring(int startIndex, int endIndex)
