@@ -44,7 +44,13 @@ for group in "$@"; do
         # hardening-check; the software centre's catalogue
         lean+=(devscripts appstream-compose)
         ;;
-    bench) packages+=(libbenchmark-dev libxcb-damage0-dev xvfb xauth x11-utils x11-apps speedcrunch) ;;
+    bench)
+        packages+=(libbenchmark-dev libxcb-damage0-dev xvfb xauth x11-utils x11-apps speedcrunch)
+        # the GTK 3 window the screen reader latency is measured against,
+        # and the screen reader
+        packages+=(python3-gi gir1.2-gtk-3.0)
+        lean+=(orca dbus-daemon)
+        ;;
     *)
         echo "install-deps.sh: unknown group '$group' (build, run, package, test, bench)" >&2
         exit 2

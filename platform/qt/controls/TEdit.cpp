@@ -80,7 +80,23 @@ void TEdit::focusOutEvent(QFocusEvent* event)
 {
     const Qt::FocusReason reason = event->reason();
     leftWithWindow_ = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
-    QLineEdit::focusOutEvent(event);
+    if (leftWithWindow_ || !hasSelectedText()) {
+        QLineEdit::focusOutEvent(event);
+        return;
+    }
+    // Qt (6.4) deselects before the next control's focus is reported, and Orca (43) works through the
+    // deselection first, which delays the next control's name by a third. Deselected once that focus is
+    // reported, and before the next paint, which Qt posts at a lower priority.
+    QFocusEvent keepSelection(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QLineEdit::focusOutEvent(&keepSelection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!hasFocus()) {
+                deselect();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 // Qt's line edit takes a pasted text whole, its line breaks shown as blanks, and its paste fetches the text
