@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2027 Die Zelvano-Entwickler <zelvano@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# scripts/release.sh on the checkout's last commit, tagged in a clone of its
+# own: every release file made twice, from clones in different folders,
+# gives the same bytes and the sums it writes; a tag that is not annotated
+# or names another version is refused.
+# Usage: release_script.sh SOURCE-DIR
+set -euo pipefail
+source_dir=$1
+work=$(mktemp -d "${TMPDIR:-/tmp}/zelvano-release-test.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+
+fail()
+{
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+version=$(sed -n '/^project(zelvano/,/)/s/^ *VERSION \([0-9][0-9.]*\)$/\1/p' "$source_dir/CMakeLists.txt")
+for copy in first "second copy"; do
+    git clone -q --no-local "$source_dir" "$work/$copy"
+    git -C "$work/$copy" -c user.name=Test -c user.email=test@example.org tag -a "v$version" -m "Zelvano $version"
+    (cd "$work/$copy" && scripts/release.sh "v$version" "$work/$copy files") >"$work/release.log" 2>&1 ||
+        fail "release.sh: $(cat "$work/release.log")"
+done
+(cd "$work/first files" && sha256sum --check --quiet SHA256SUMS) || fail "the sums do not fit the files"
+expect_files="SHA256SUMS zelvano-$version-setup.exe zelvano-$version-windows-x64.zip zelvano_$version-1.debian.tar.xz zelvano_$version-1.dsc zelvano_$version.orig.tar.xz"
+files=$(cd "$work/first files" && LC_ALL=C ls | xargs)
+[ "$files" = "$expect_files" ] || fail "release files: got '$files', expected '$expect_files'"
+for file in $files; do
+    cmp "$work/first files/$file" "$work/second copy files/$file" || fail "$file differs between two builds"
+done
+
+# refused: a tag without a message of its own, and one for another version
+cd "$work/first"
+git tag "$version-plain"
+git -c user.name=Test -c user.email=test@example.org tag -a v0.0.1 -m "not this version"
+for tag in "$version-plain" v0.0.1; do
+    if scripts/release.sh "$tag" "$work/refused" >"$work/refused.log" 2>&1; then
+        fail "release.sh took the tag $tag"
+    fi
+    [ ! -e "$work/refused" ] || fail "release.sh wrote files for the tag $tag"
+    echo "refused $tag: $(cat "$work/refused.log")"
+done
+echo "passed"
