@@ -27,7 +27,7 @@ for copy in first "second copy"; do
 done
 (cd "$work/first files" && sha256sum --check --quiet SHA256SUMS) || fail "the sums do not fit the files"
 expect_files="SHA256SUMS zelvano-$version-setup.exe zelvano-$version-windows-x64.zip zelvano_$version-1.debian.tar.xz zelvano_$version-1.dsc zelvano_$version.orig.tar.xz"
-files=$(cd "$work/first files" && LC_ALL=C ls | xargs)
+files=$(find "$work/first files" -mindepth 1 -printf '%f\n' | LC_ALL=C sort | xargs)
 [ "$files" = "$expect_files" ] || fail "release files: got '$files', expected '$expect_files'"
 for file in $files; do
     cmp "$work/first files/$file" "$work/second copy files/$file" || fail "$file differs between two builds"
