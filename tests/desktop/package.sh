@@ -117,7 +117,10 @@ known_hint='cid-contains-uppercase-letter'
 metainfo="$root/usr/share/metainfo/de.zelvano.Zelvano.metainfo.xml"
 appstreamcli validate --pedantic --no-net "$metainfo" >"$WORK/validate.log" 2>&1 ||
     fail "appstreamcli validate: $(cat "$WORK/validate.log")"
-unexpected=$(grep -E '^[EWIP]:' "$WORK/validate.log" | grep -v ": $known_hint " || true)
+# Debian 12's AppStream (0.16) does not know <developer> yet, which AppStream
+# 1.0 reads beside <developer_name>, and says so.
+unexpected=$(grep -E '^[EWIP]:' "$WORK/validate.log" | grep -v ": $known_hint " |
+    grep -v ': unknown-tag developer$' || true)
 [ -z "$unexpected" ] || fail "appstreamcli validate: $unexpected"
 
 catalog="$WORK/catalog"
