@@ -12,6 +12,9 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 holder='Die Zelvano-Entwickler <zelvano@example.org>'
+# Split, so that REUSE does not take these for this file's own tags.
+copyright_tag="SPDX-File""CopyrightText:"
+licence_tag="SPDX-License""-Identifier:"
 
 # style FILE: prints the comment's opening and closing, tab-separated, or
 # nothing where the file gets no header.
@@ -31,7 +34,7 @@ style()
 
 git ls-files -z | while IFS= read -r -d '' file; do
     if [ ! -f "$file" ] || [ -L "$file" ]; then continue; fi
-    grep -q 'SPDX-License-Identifier:' "$file" && continue
+    grep -q "$licence_tag" "$file" && continue
     comment=$(style "$file")
     [ -n "$comment" ] || continue
     open=${comment%%$'\t'*}
@@ -40,7 +43,7 @@ git ls-files -z | while IFS= read -r -d '' file; do
     case $file in *.metainfo.xml.in) licence=CC0-1.0 ;; esac
     year=$(git log --follow --diff-filter=A --format=%ad --date=format:%Y -- "$file" | tail -n 1)
     [ -n "$year" ] || year=$(date -u +%Y)
-    header="${open}SPDX-FileCopyrightText: $year $holder$close"$'\n'"${open}SPDX-License-Identifier: $licence$close"
+    header="$open$copyright_tag $year $holder$close"$'\n'"$open$licence_tag $licence$close"
     first=$(head -n 1 "$file")
     case $first in
     '#!'* | '#pragma once'* | '<?xml '*)
