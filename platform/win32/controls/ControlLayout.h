@@ -11,6 +11,7 @@ struct ControlLayout {
     const char* text;             // caption or initial text, UTF-8
     int left, top, width, height; // in the window's client area
     int tabOrder;                 // 0 is entered first; kNoTabStop for none
+    const char* heads = nullptr;  // for a label, the control it names to screen readers; else nullptr
 };
 
 } // namespace zelvano

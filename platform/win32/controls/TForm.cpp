@@ -1,6 +1,7 @@
 #include "controls/TForm.h"
 
 #include <algorithm>
+#include <string_view>
 #include <system_error>
 
 #include "controls/TButton.h"
@@ -76,6 +77,7 @@ void TForm::Load(const FormLayout& layout)
     RegisterWindowClass(&TForm::WindowProc);
     fontFace_ = ToUtf16(layout.fontFace);
     fontPixels_ = layout.fontPixels;
+    outer_ = RECT{layout.left, layout.top, layout.left + layout.width, layout.top + layout.height};
     CreateWindowExW(0, kWindowClass, ToUtf16(layout.caption).c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
                     layout.left, layout.top, layout.width, layout.height, nullptr, nullptr,
                     GetModuleHandleW(nullptr), this);
@@ -87,6 +89,7 @@ void TForm::Load(const FormLayout& layout)
 
 void TForm::Show(int command)
 {
+    placeOnRestore_ = command == SW_SHOWMINNOACTIVE || command == SW_SHOWMINIMIZED || command == SW_MINIMIZE;
     ShowWindow(handle_, command);
     UpdateWindow(handle_);
 }
@@ -111,20 +114,34 @@ void TForm::MakeFont(UINT dpi)
 
 void TForm::Arrange()
 {
-    // Windows moves the focus along the windows' order; the labels, which take none, go last.
+    // Windows moves the focus along the windows' order, and names a field after the label just before it.
     std::vector<TControl*> order;
     for (const auto& control : controls_) {
-        order.push_back(control.get());
         SendMessageW(control->Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+        if (control->Layout().tabOrder != kNoTabStop) {
+            order.push_back(control.get());
+        }
     }
     std::stable_sort(order.begin(), order.end(), [](const TControl* a, const TControl* b) {
-        const auto key = [](const TControl* c) {
-            return c->Layout().tabOrder == kNoTabStop ? INT_MAX : c->Layout().tabOrder;
-        };
-        return key(a) < key(b);
+        return a->Layout().tabOrder < b->Layout().tabOrder;
     });
-    HWND previous = HWND_TOP;
+    std::vector<TControl*> zOrder;
+    const auto labelsOf = [&](const char* name) {
+        for (const auto& control : controls_) {
+            const char* heads = control->Layout().heads;
+            if (control->Layout().tabOrder == kNoTabStop &&
+                (heads == nullptr ? name == nullptr : name != nullptr && std::string_view(heads) == name)) {
+                zOrder.push_back(control.get());
+            }
+        }
+    };
     for (TControl* control : order) {
+        labelsOf(control->Layout().name);
+        zOrder.push_back(control);
+    }
+    labelsOf(nullptr);
+    HWND previous = HWND_TOP;
+    for (TControl* control : zOrder) {
         SetWindowPos(control->Handle(), previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         previous = control->Handle();
     }
@@ -335,6 +352,12 @@ LRESULT TForm::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         }
         return 0;
     case WM_SIZE:
+        if (wParam == SIZE_RESTORED && placeOnRestore_) {
+            placeOnRestore_ = false;
+            // Wine 8 maps a window first shown minimized where the window manager puts it, not at its place.
+            SetWindowPos(handle_, nullptr, outer_.left, outer_.top, outer_.right - outer_.left,
+                         outer_.bottom - outer_.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        }
         UpdateScrollBars();
         return 0;
     case WM_HSCROLL:

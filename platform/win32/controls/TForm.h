@@ -73,6 +73,8 @@ private:
     SIZE extent_{0, 0};
     POINT offset_{0, 0};
     bool updatingScrollBars_ = false;
+    RECT outer_{0, 0, 0, 0};
+    bool placeOnRestore_ = false;
     HWND lastFocus_ = nullptr;
     std::vector<std::unique_ptr<TControl>> controls_;
 };
