@@ -8,6 +8,7 @@
 #            that dpkg-buildpackage implies and what its tests need
 #   test     the test suite: sanitizers, fuzzing, real-display and package checks
 #   bench    the benchmarks and the programs they are measured against
+#   windows  cross-build zelvano.exe, its installer and zip, and test them under Wine
 set -euo pipefail
 
 packages=()
@@ -32,7 +33,7 @@ for group in "$@"; do
             # a Wayland session without X, and Qt's client for it
             weston qt6-wayland
             # packaging checks
-            dpkg-dev fakeroot file lintian desktop-file-utils appstream
+            dpkg-dev fakeroot file lintian desktop-file-utils appstream reuse
         )
         # the screen reader that a blind user hears the window with, on a
         # private session bus, the GNOME desktop theme that the program is
@@ -45,8 +46,9 @@ for group in "$@"; do
         lean+=(devscripts appstream-compose)
         ;;
     bench) packages+=(libbenchmark-dev libxcb-damage0-dev xvfb xauth x11-utils x11-apps speedcrunch) ;;
+    windows) packages+=(g++-mingw-w64-x86-64-posix wine wine64 nsis icoutils librsvg2-bin python3) ;;
     *)
-        echo "install-deps.sh: unknown group '$group' (build, run, package, test, bench)" >&2
+        echo "install-deps.sh: unknown group '$group' (build, run, package, test, bench, windows)" >&2
         exit 2
         ;;
     esac
