@@ -10,22 +10,16 @@
 # starts.
 # Usage: release_files.sh installer SETUP.EXE VERSION
 #        release_files.sh zip ZIP VERSION
-source "$(dirname "$0")/../desktop/lib.sh"
+source "$(dirname "$0")/lib.sh"
 mode=$1
 file=$(realpath "$2")
 version=$3
 
-export WINEPREFIX="$WORK/wine" WINEARCH=win64 WINEDEBUG=-all
-# No runtime installers' prompts, and no menu entries on the Linux desktop
-# for the Start-menu entries.
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+# No menu entries on the Linux desktop for the Start-menu entries.
+export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winemenubuilder.exe=d"
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver
-trap '"$wineserver" -k 2>/dev/null || true; cleanup' EXIT
-
-start_display
-start_wm
-"$wine" wineboot -i >"$WORK/wineboot.log" 2>&1 || fail "wineboot: $(cat "$WORK/wineboot.log")"
+start_wine
 "$wineserver" -w
 
 # unix_path WINDOWS-PATH: the path in the prefix.
