@@ -126,7 +126,10 @@ unexpected=$(grep -E '^[EWIP]:' "$WORK/validate.log" | grep -v ": $known_hint " 
 catalog="$WORK/catalog"
 appstreamcli compose --no-net --no-color --origin=zelvano --result-root="$catalog" --hints-dir="$WORK/hints" "$root" \
     >"$WORK/compose.log" 2>&1 || fail "appstreamcli compose: $(cat "$WORK/compose.log")"
-hints=$(sed -n 's/^ *- tag: //p' "$WORK/hints/zelvano.hints.yaml" | grep -vx "asv-$known_hint" || true)
+# Each hint with what it names; <developer> as in the validation.
+hints=$(awk '/^ *- tag: /{ if (tag) print tag, hint; tag = $3; hint = "" } /^ *hint: /{ hint = $2 }
+    END { if (tag) print tag, hint }' "$WORK/hints/zelvano.hints.yaml" |
+    grep -vx -e "asv-$known_hint de.zelvano.Zelvano" -e 'asv-unknown-tag developer' || true)
 [ -z "$hints" ] || fail "appstreamcli compose hints: $hints"
 components=$(zcat "$catalog/usr/share/swcatalog/xml/zelvano.xml.gz")
 grep -q '<id>de.zelvano.Zelvano</id>' <<<"$components" || fail "not in the catalogue: $components"
