@@ -3,16 +3,15 @@
 //   WindowProbe window CLASS           the top-level window of that class: its state and each child's
 //   WindowProbe box CAPTION            the message box of that caption: its text as UTF-16 units
 //   WindowProbe accessible CLASS       each child's accessible role, name and value
+//   WindowProbe menu                   whether a popup menu is shown
 //   WindowProbe copy UNIT...           puts UTF-16 units (hexadecimal) on the clipboard as text
 //   WindowProbe start SHOW PROGRAM     starts PROGRAM with that show command; ends with its exit code
 // Texts print as UTF-8 between quotes; the exit code is 1 where the window is not there.
 #include <cstdio>
 #include <cstdlib>
-#include <string>
-
-#include <windows.h>
-
 #include <oleacc.h>
+#include <string>
+#include <windows.h>
 
 #include "platform/win32/text/Utf16.h"
 
@@ -53,8 +52,9 @@ std::string Units(const std::wstring& text)
 // Returns the size of text in the window's design font, or the face the system puts in its place.
 SIZE DesignExtent(const std::wstring& text)
 {
-    HFONT font = CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif");
+    HFONT font =
+        CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif");
     HDC dc = GetDC(nullptr);
     HGDIOBJ old = SelectObject(dc, font);
     SIZE extent{};
@@ -78,7 +78,8 @@ int Window(const wchar_t* windowClass)
     const LONG style = GetWindowLongW(window, GWL_STYLE);
     const char* state = IsIconic(window) ? "minimized" : IsZoomed(window) ? "maximized" : "normal";
     std::printf("caption %s\n", Quoted(WindowText(window)).c_str());
-    std::printf("outer %ld %ld %ld %ld\n", outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top);
+    std::printf("outer %ld %ld %ld %ld\n", outer.left, outer.top, outer.right - outer.left,
+                outer.bottom - outer.top);
     POINT origin{0, 0};
     ClientToScreen(window, &origin);
     std::printf("client %ld %ld at %ld %ld\n", client.right, client.bottom, origin.x - outer.left,
@@ -90,9 +91,10 @@ int Window(const wchar_t* windowClass)
     GUITHREADINFO thread{};
     thread.cbSize = sizeof thread;
     GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread);
-    std::printf("active %s\n", thread.hwndActive == window           ? "main"
-                               : thread.hwndActive == nullptr        ? "none"
-                                                                     : Quoted(WindowText(thread.hwndActive)).c_str());
+    std::printf("active %s\n", thread.hwndActive == window ? "main"
+                               : thread.hwndActive == nullptr
+                                   ? "none"
+                                   : Quoted(WindowText(thread.hwndActive)).c_str());
     std::printf("colours %06lX %06lX\n", GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_WINDOWTEXT));
     // Children in the order the focus moves through them, then those that take none.
     for (HWND child = GetWindow(window, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
@@ -169,8 +171,9 @@ int Accessible(const wchar_t* windowClass)
     CoInitialize(nullptr);
     for (HWND child = GetWindow(window, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
         IAccessible* accessible = nullptr;
-        const HRESULT found = AccessibleObjectFromWindow(child, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
-                                                         reinterpret_cast<void**>(&accessible));
+        const HRESULT found =
+            AccessibleObjectFromWindow(child, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                       reinterpret_cast<void**>(&accessible));
         if (FAILED(found)) {
             std::printf("accessible %s none %08lX\n", zelvano::ToUtf8(ClassName(child)).c_str(),
                         static_cast<unsigned long>(found));
@@ -255,12 +258,16 @@ int wmain(int argc, wchar_t** argv)
     if (command == L"accessible" && argc == 3) {
         return Accessible(argv[2]);
     }
+    if (command == L"menu") {
+        HWND menu = FindWindowW(L"#32768", nullptr);
+        return menu != nullptr && IsWindowVisible(menu) ? 0 : 1;
+    }
     if (command == L"copy") {
         return Copy(argc - 2, argv + 2);
     }
     if (command == L"start" && argc == 4) {
         return Start(std::wcstol(argv[2], nullptr, 10), argv[3]);
     }
-    std::fprintf(stderr, "usage: WindowProbe window|box|accessible|copy|start ...\n");
+    std::fprintf(stderr, "usage: WindowProbe window|box|accessible|menu|copy|start ...\n");
     return 2;
 }

@@ -17,7 +17,7 @@ named()
     local answers
     answers=$(probe accessible "$FORM_CLASS") || fail "the probe found no window"
     echo "$answers"
-    expect "accessible names and values" "$(sed 's/ role "[^"]*"//' <<<"$answers")" "$(printf '%s\n' "$@")"
+    expect "accessible names and values" "$(printf '%s\n' "$answers" | sed 's/ role "[^"]*"//')" "$(printf '%s\n' "$@")"
 }
 named 'accessible Static name "Dezimal" value none' \
     'accessible Edit name "Dezimal" value "16"' \

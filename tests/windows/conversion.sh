@@ -88,6 +88,18 @@ xdotool key Tab Tab Tab shift+Return
 wait_state 10 '^control Button .* focus'
 expect "Edit2 after Shift+Enter" "$(field_text "$EDIT2")" "000FF"
 
+# Alt with a letter types nothing; Shift+F10 opens the field's menu, Escape
+# closes it.
+xdotool key Right
+wait_state 10 '^control Edit "7" .* focus selection 0 1'
+xdotool key End alt+a
+xdotool type --delay 30 -- "9"
+wait_state 10 '^control Edit "79" .* focus'
+xdotool key shift+F10
+wait_until 10 probe menu || fail "Shift+F10 opened no menu"
+xdotool key Escape
+wait_until 10 sh -c "! wine '$PROBE' menu" || fail "the menu stayed open"
+
 close_with_alt_f4 "$MAIN"
 expect_exit_code "$APP_PID" 0
 echo "passed"

@@ -8,7 +8,8 @@
 source "$(dirname "$0")/lib.sh"
 PROBE=$2 show=$3
 start_wine
-program="Z:$(realpath "$1" | tr / '\\')"
+path=$(realpath "$1")
+program="Z:${path//\//\\}"
 start_app wine "$PROBE" start "$show" "$program"
 wait_until 30 main_state || fail "no main window: $(cat "$WORK/app.log")"
 MAIN=$(xdotool search --name "^${CAPTION}\$" | head -n 1)
