@@ -92,8 +92,14 @@ installer)
     folder=$programs/Zelvano
     start_menu=$(folder_of APPDATA)/Microsoft/Windows/Start\ Menu/Programs
     link="$start_menu/Zelvano.lnk"
+    # Windows starts it without asking for administrator rights.
+    wrestool -x --raw --type=24 "$file" | grep -q '<requestedExecutionLevel level="asInvoker"' ||
+        fail "the installer asks for more than the user's rights: $(wrestool -x --raw --type=24 "$file")"
     "$wine" "$file" /S >"$WORK/setup.log" 2>&1 || fail "the installer failed: $(cat "$WORK/setup.log")"
     "$wineserver" -w
+    tree >"$WORK/installed"
+    outside=$(diff "$WORK/before" "$WORK/installed" | sed -n 's/^> //p' | grep -v '^\./users/[^/]*/' || true)
+    [ -z "$outside" ] || fail "installed outside the user's own folders: $outside"
 
     expect "installed files" "$(find "$folder" -mindepth 1 -printf '%f\n' | LC_ALL=C sort | xargs)" "LICENSE.txt README.txt uninstall.exe zelvano.exe"
     [ -f "$link" ] || fail "no Start-menu entry in $start_menu: $(ls "$start_menu")"
