@@ -93,8 +93,9 @@ installer)
     start_menu=$(folder_of APPDATA)/Microsoft/Windows/Start\ Menu/Programs
     link="$start_menu/Zelvano.lnk"
     # Windows starts it without asking for administrator rights.
-    wrestool -x --raw --type=24 "$file" | grep -q '<requestedExecutionLevel level="asInvoker"' ||
-        fail "the installer asks for more than the user's rights: $(wrestool -x --raw --type=24 "$file")"
+    manifest=$(wrestool -x --raw --type=24 "$file")
+    grep -q '<requestedExecutionLevel level="asInvoker"' <<<"$manifest" ||
+        fail "the installer asks for more than the user's rights: $manifest"
     "$wine" "$file" /S >"$WORK/setup.log" 2>&1 || fail "the installer failed: $(cat "$WORK/setup.log")"
     "$wineserver" -w
     tree >"$WORK/installed"
