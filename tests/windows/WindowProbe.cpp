@@ -4,6 +4,8 @@
 //   WindowProbe box CAPTION            the message box of that caption: its text as UTF-16 units
 //   WindowProbe accessible CLASS       each child's accessible role, name and value
 //   WindowProbe menu                   whether a popup menu is shown
+//   WindowProbe resources PROGRAM      the icon's sizes, the version's texts and the manifest, as Explorer
+//                                      reads them from the file
 //   WindowProbe copy UNIT...           puts UTF-16 units (hexadecimal) on the clipboard as text
 //   WindowProbe start SHOW PROGRAM     starts PROGRAM with that show command; ends with its exit code
 // Texts print as UTF-8 between quotes; the exit code is 1 where the window is not there.
@@ -107,13 +109,13 @@ int Window(const wchar_t* windowClass)
                     bounds.bottom - bounds.top, (childStyle & WS_TABSTOP) != 0 ? " tabstop" : "",
                     (GetWindowLongW(child, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) != 0 ? " clientedge" : "");
         if (child == thread.hwndFocus) {
+            std::printf(" focus");
+        }
+        if (ClassName(child) == L"Edit") {
             DWORD start = 0;
             DWORD end = 0;
             SendMessageW(child, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-            std::printf(" focus");
-            if (ClassName(child) == L"Edit") {
-                std::printf(" selection %lu %lu", start, end);
-            }
+            std::printf(" selection %lu %lu", start, end);
         }
         if (ClassName(child) == L"Static") {
             const SIZE extent = DesignExtent(WindowText(child));
@@ -205,6 +207,57 @@ int Accessible(const wchar_t* windowClass)
     return 0;
 }
 
+#pragma pack(push, 2)
+struct IconDirectoryEntry {
+    BYTE width, height, colours, reserved;
+    WORD planes, bitCount;
+    DWORD bytes;
+    WORD id;
+};
+struct IconDirectory {
+    WORD reserved, type, count;
+    IconDirectoryEntry entries[1];
+};
+#pragma pack(pop)
+
+int Resources(const wchar_t* program)
+{
+    HMODULE module = LoadLibraryExW(program, nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    if (module == nullptr) {
+        return 1;
+    }
+    if (HRSRC group = FindResourceW(module, L"MAINICON", RT_GROUP_ICON)) {
+        const auto* directory = static_cast<const IconDirectory*>(LockResource(LoadResource(module, group)));
+        std::printf("icon");
+        for (WORD i = 0; i < directory->count; ++i) {
+            const IconDirectoryEntry& entry = directory->entries[i];
+            std::printf(" %d", entry.width == 0 ? 256 : entry.width);
+        }
+        std::printf("\n");
+    }
+    if (HRSRC manifest = FindResourceW(module, MAKEINTRESOURCEW(1), RT_MANIFEST)) {
+        const auto* text = static_cast<const char*>(LockResource(LoadResource(module, manifest)));
+        const std::string xml(text, SizeofResource(module, manifest));
+        for (const char* wanted : {"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0", "PerMonitorV2"}) {
+            std::printf("manifest %s %s\n", wanted, xml.find(wanted) != std::string::npos ? "yes" : "no");
+        }
+    }
+    FreeLibrary(module);
+    DWORD ignored = 0;
+    std::string version(GetFileVersionInfoSizeW(program, &ignored), '\0');
+    if (!version.empty() && GetFileVersionInfoW(program, 0, static_cast<DWORD>(version.size()), version.data())) {
+        for (const wchar_t* key : {L"FileVersion", L"ProductVersion", L"ProductName", L"LegalCopyright"}) {
+            wchar_t* value = nullptr;
+            UINT length = 0;
+            const std::wstring path = std::wstring(L"\\StringFileInfo\\040704B0\\") + key;
+            if (VerQueryValueW(version.data(), path.c_str(), reinterpret_cast<void**>(&value), &length)) {
+                std::printf("version %s %s\n", zelvano::ToUtf8(key).c_str(), Quoted(value).c_str());
+            }
+        }
+    }
+    return 0;
+}
+
 int Copy(int count, wchar_t** units)
 {
     std::wstring text;
@@ -262,12 +315,15 @@ int wmain(int argc, wchar_t** argv)
         HWND menu = FindWindowW(L"#32768", nullptr);
         return menu != nullptr && IsWindowVisible(menu) ? 0 : 1;
     }
+    if (command == L"resources" && argc == 3) {
+        return Resources(argv[2]);
+    }
     if (command == L"copy") {
         return Copy(argc - 2, argv + 2);
     }
     if (command == L"start" && argc == 4) {
         return Start(std::wcstol(argv[2], nullptr, 10), argv[3]);
     }
-    std::fprintf(stderr, "usage: WindowProbe window|box|accessible|menu|copy|start ...\n");
+    std::fprintf(stderr, "usage: WindowProbe window|box|accessible|menu|resources|copy|start ...\n");
     return 2;
 }

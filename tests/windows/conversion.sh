@@ -15,8 +15,8 @@ expect "state" "$(line state)" "normal visible enabled"
 expect "scroll bars" "$(line scrollbars)" ""
 # In tab order; labels sized to their captions in the design font's face.
 expect "Edit1" "$(control $EDIT1)" 'control Edit "16" 16 56 121 21 tabstop clientedge focus selection 0 2'
-expect "Edit2" "$(control $EDIT2)" 'control Edit "Edit2" 144 56 142 21 tabstop clientedge'
-expect "Edit3" "$(control $EDIT3)" 'control Edit "Edit3" 293 56 217 21 tabstop clientedge'
+expect "Edit2" "$(control $EDIT2)" 'control Edit "Edit2" 144 56 142 21 tabstop clientedge selection 0 0'
+expect "Edit3" "$(control $EDIT3)" 'control Edit "Edit3" 293 56 217 21 tabstop clientedge selection 0 0'
 expect "Button1" "$(control $BUTTON1)" 'control Button "dez - Zahl umwandeln" 20 105 141 25 tabstop'
 labels=('"Dezimal" 16 32' '"Hexadezimal" 144 32' '"Binär" 293 32')
 for i in 0 1 2; do
@@ -50,6 +50,10 @@ convert "$WORK/label.png" -format %c histogram:info:- | grep -q "#$(bgr "$text")
 click_control "$BUTTON1"
 wait_state 10 '^control Edit "00010" '
 expect "Edit3" "$(field_text "$EDIT3")" "00000000000000000000000000010000"
+# Each with the caret at its start, so that a text wider than its field shows
+# its start.
+expect "Edit2's caret" "$(control "$EDIT2" | sed 's/.* selection //')" "0 0"
+expect "Edit3's caret" "$(control "$EDIT3" | sed 's/.* selection //')" "0 0"
 expect "focus after the click" "$(focused | cut -d' ' -f2)" Button
 
 # Typed -1, entered by Tab and Shift+Tab; Enter in a field and Escape do nothing.

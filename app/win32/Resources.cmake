@@ -1,12 +1,14 @@
 # The Windows resources of zelvano.exe: the icon MAINICON, drawn at build time from the desktop's picture in
 # every size Windows asks for, the version and the manifest (common controls 6, per-monitor DPI awareness).
+# Included by app/CMakeLists.txt, so that the commands making the files are seen by the program's target.
+set(resources ${CMAKE_CURRENT_BINARY_DIR}/win32)
 find_program(ZELVANO_RSVG_CONVERT rsvg-convert REQUIRED)
 find_program(ZELVANO_ICOTOOL icotool REQUIRED)
 set(picture ${PROJECT_SOURCE_DIR}/desktop/zelvano.svg)
-set(icon ${CMAKE_CURRENT_BINARY_DIR}/MAINICON.ico)
+set(icon ${resources}/MAINICON.ico)
 set(pngs)
-foreach(size 16 20 24 32 40 48 64 256)
-    set(png ${CMAKE_CURRENT_BINARY_DIR}/MAINICON-${size}.png)
+foreach(size 16 20 24 32 40 48 64 128 256)
+    set(png ${resources}/MAINICON-${size}.png)
     add_custom_command(OUTPUT ${png}
         COMMAND ${ZELVANO_RSVG_CONVERT} --width ${size} --height ${size} --format png --output ${png} ${picture}
         DEPENDS ${picture} VERBATIM)
@@ -18,14 +20,10 @@ add_custom_command(OUTPUT ${icon}
     COMMAND ${ZELVANO_ICOTOOL} --create --output ${icon} ${pngs} --raw=${large}
     DEPENDS ${pngs} ${large} VERBATIM)
 
-configure_file(zelvano.rc.in zelvano.rc @ONLY)
-configure_file(zelvano.manifest.in zelvano.manifest @ONLY)
-# The program's target lives a folder up, where this folder's commands are unseen; a target of its own runs
-# them first.
-add_custom_target(zelvano_resources DEPENDS ${icon})
-add_dependencies(zelvano zelvano_resources)
-set(rc ${CMAKE_CURRENT_BINARY_DIR}/zelvano.rc)
-set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS "${icon};${CMAKE_CURRENT_BINARY_DIR}/zelvano.manifest")
+configure_file(${CMAKE_CURRENT_LIST_DIR}/zelvano.rc.in ${resources}/zelvano.rc @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/zelvano.manifest.in ${resources}/zelvano.manifest @ONLY)
+set(rc ${resources}/zelvano.rc)
+set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS "${icon};${resources}/zelvano.manifest")
 target_sources(zelvano PRIVATE ${rc})
 # A window program: no console of its own; a release without its symbols.
 target_link_options(zelvano PRIVATE -mwindows $<$<CONFIG:Release>:-s>)
