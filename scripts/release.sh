@@ -11,7 +11,8 @@
 # The same tag gives the same bytes in any folder; to check a release, run
 # it again into another folder and compare the SHA256SUMS.
 # Usage: release.sh TAG [DIRECTORY]
-#   TAG        vVERSION or VERSION, annotated, VERSION as in project()
+#   TAG        vVERSION or VERSION, annotated, VERSION as in project() and
+#              with its entry in the metainfo's releases
 #   DIRECTORY  where the files go (default release/VERSION in the checkout)
 set -euo pipefail
 
@@ -33,8 +34,8 @@ cd "$root"
 version=$(git show "$tag:CMakeLists.txt" |
     sed -n '/^project(zelvano/,/)/s/^ *VERSION \([0-9][0-9.]*\)$/\1/p')
 [ "${tag#v}" = "$version" ] || die "tag '$tag' is not the version of its project(), $version"
+date=$(git show "$tag:CMakeLists.txt" | sed -n 's/^set(ZELVANO_RELEASE_DATE \([0-9-]*\))$/\1/p')
 directory=$(realpath -m "${2:-release/$version}")
-mkdir -p "$directory"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zelvano-release.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -43,6 +44,10 @@ trap 'rm -rf "$work"' EXIT
 tree="$work/zelvano-$version"
 mkdir "$tree"
 git -c core.autocrlf=false archive --format=tar "$tag" | tar -C "$tree" -xf -
+
+# A release that software centres would not list is no release.
+cmake -DMETAINFO="$tree/desktop/de.zelvano.Zelvano.metainfo.xml.in" -DVERSION="$version" -DDATE="$date" \
+    -P "$tree/desktop/CheckReleases.cmake" >"$work/releases.log" 2>&1 || die "$(cat "$work/releases.log")"
 
 # The source tarball, then the Debian source package on top of it.
 orig=$(scripts/release-tarball.sh "$tag" "$work")
@@ -70,6 +75,7 @@ files=(
     "zelvano-$version-setup.exe"
     "zelvano-$version-windows-x64.zip"
 )
+mkdir -p "$directory"
 cp "$package/${files[0]}" "$package/${files[1]}" "$package/${files[2]}" "$directory/"
 cp "$tree/build/windows/windows/${files[3]}" "$tree/build/windows/windows/${files[4]}" "$directory/"
 (cd "$directory" && sha256sum "${files[@]}" >SHA256SUMS)

@@ -36,11 +36,16 @@ for file in $files; do
     cmp "$work/first files/$file" "$work/second copy files/$file" || fail "$file differs between two builds"
 done
 
-# refused: a tag without a message of its own, and one for another version
+# refused: a tag without a message of its own, one for another version, and
+# a version without its entry in the metainfo
 cd "$work/first"
 git tag "$version-plain"
-git -c user.name=Test -c user.email=test@example.org tag -a v0.0.1 -m "not this version"
-for tag in "$version-plain" v0.0.1; do
+as_tester=(-c user.name=Test -c user.email=test@example.org)
+git "${as_tester[@]}" tag -a v0.0.1 -m "not this version"
+sed -i "s/^    VERSION $version\$/    VERSION 99.0.0/" CMakeLists.txt
+git "${as_tester[@]}" commit -q -a -m "version 99.0.0, without its release entry"
+git "${as_tester[@]}" tag -a v99.0.0 -m "Zelvano 99.0.0"
+for tag in "$version-plain" v0.0.1 v99.0.0; do
     if scripts/release.sh "$tag" "$work/refused" >"$work/refused.log" 2>&1; then
         fail "release.sh took the tag $tag"
     fi
