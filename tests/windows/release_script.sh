@@ -22,7 +22,11 @@ commit=$(git -C "$source_dir" rev-parse HEAD)
 version=$(git -C "$source_dir" show HEAD:CMakeLists.txt |
     sed -n '/^project(zelvano/,/)/s/^ *VERSION \([0-9][0-9.]*\)$/\1/p')
 for copy in first "second copy"; do
-    git clone -q --no-local --no-tags "$source_dir" "$work/$copy"
+    # The commit alone, without the checkout's tags (which may hold the
+    # version already), whether or not a branch points at it.
+    git init -q "$work/$copy"
+    git -C "$work/$copy" fetch -q --no-tags "$source_dir" HEAD
+    git -C "$work/$copy" checkout -q FETCH_HEAD
     git -C "$work/$copy" -c user.name=Test -c user.email=test@example.org \
         tag -a "v$version" -m "Zelvano $version" "$commit"
     (cd "$work/$copy" && scripts/release.sh "v$version" "$work/$copy files") >"$work/release.log" 2>&1 ||
