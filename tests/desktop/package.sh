@@ -122,6 +122,10 @@ appstreamcli validate --pedantic --no-net "$metainfo" >"$WORK/validate.log" 2>&1
 unexpected=$(grep -E '^[EWIP]:' "$WORK/validate.log" | grep -v ": $known_hint " |
     grep -v ': unknown-tag developer$' || true)
 [ -z "$unexpected" ] || fail "appstreamcli validate: $unexpected"
+# Found in either language where a software centre reads only the metainfo.
+for keyword in '<keyword>converter</keyword>' '<keyword xml:lang="de">Umwandler</keyword>'; do
+    grep -qF "$keyword" "$metainfo" || fail "the metainfo has no $keyword"
+done
 
 catalog="$WORK/catalog"
 appstreamcli compose --no-net --no-color --origin=zelvano --result-root="$catalog" --hints-dir="$WORK/hints" "$root" \
