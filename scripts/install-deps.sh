@@ -50,7 +50,7 @@ for group in "$@"; do
     windows)
         packages+=(
             cmake make g++-mingw-w64-x86-64-posix googletest librsvg2-bin icoutils python3 nsis
-            xvfb xauth openbox xdotool x11-utils imagemagick fonts-liberation2
+            xvfb xauth openbox xdotool x11-utils x11-xkb-utils imagemagick fonts-liberation2
         )
         # 64-bit Wine alone: its recommends would bring the 32-bit side and
         # a desktop's worth of libraries

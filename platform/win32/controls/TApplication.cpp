@@ -11,9 +11,10 @@ namespace zelvano {
 
 TApplication* Application = nullptr;
 
-TApplication::TApplication(int& /*argc*/, char** /*argv*/)
+TApplication::TApplication(int& /*argc*/, char** /*argv*/, const TResources& resources)
     : title_(ToUtf8(ApplicationTitle()))
 {
+    TForm::SetIcon(resources.MainIcon);
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
     Application = this;

@@ -14,13 +14,19 @@ class TApplication;
 // The application object while it exists, else nullptr.
 extern TApplication* Application;
 
+// What the program's resource file gives the application object.
+struct TResources {
+    // The name of the icon resource MAINICON in the executable, or nullptr for the system's default icon.
+    const wchar_t* MainIcon = nullptr;
+};
+
 // The one application object: owns the forms, runs the message loop with the dialog keys (Tab, the arrows,
 // Enter, Space); the buttons show every error leaving a handler.
 class TApplication : public TObject {
 public:
-    // Takes main()'s arguments, which the program does not use, and becomes the one global Application, with
-    // the common controls of version 6 as the manifest asks.
-    explicit TApplication(int& argc, char** argv);
+    // Takes main()'s arguments, which the program does not use, and the program's resources, and becomes the
+    // one global Application, with the common controls of version 6 as the manifest asks.
+    explicit TApplication(int& argc, char** argv, const TResources& resources = {});
 
     // Destroys the forms before the application goes.
     ~TApplication() override;

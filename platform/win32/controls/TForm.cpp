@@ -14,7 +14,7 @@ namespace {
 constexpr wchar_t kWindowClass[] = L"Zelvano.TForm";
 constexpr UINT kDesignDpi = 96;
 
-void RegisterWindowClass(WNDPROC procedure)
+void RegisterWindowClass(WNDPROC procedure, const wchar_t* icon)
 {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSEXW existing{};
@@ -26,12 +26,14 @@ void RegisterWindowClass(WNDPROC procedure)
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = procedure;
     windowClass.hInstance = instance;
-    windowClass.hIcon =
-        static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXICON),
-                                      GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR));
-    windowClass.hIconSm =
-        static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
-                                      GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+    if (icon != nullptr) {
+        windowClass.hIcon =
+            static_cast<HICON>(LoadImageW(instance, icon, IMAGE_ICON, GetSystemMetrics(SM_CXICON),
+                                          GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR));
+        windowClass.hIconSm =
+            static_cast<HICON>(LoadImageW(instance, icon, IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                          GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+    }
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
     windowClass.lpszClassName = kWindowClass;
@@ -74,7 +76,7 @@ TForm::~TForm()
 
 void TForm::Load(const FormLayout& layout)
 {
-    RegisterWindowClass(&TForm::WindowProc);
+    RegisterWindowClass(&TForm::WindowProc, icon_);
     fontFace_ = ToUtf16(layout.fontFace);
     fontPixels_ = layout.fontPixels;
     outer_ = RECT{layout.left, layout.top, layout.left + layout.width, layout.top + layout.height};

@@ -27,6 +27,9 @@ public:
     // Shows the window with a ShowWindow command and paints it.
     void Show(int command);
 
+    // Takes the name of the icon resource that forms created later show (nullptr: the system's default).
+    static void SetIcon(const wchar_t* resource) { icon_ = resource; }
+
     // Makes the window's destruction end the message loop; the application does so for its main form.
     void SetMainForm() { mainForm_ = true; }
 
@@ -62,6 +65,8 @@ private:
     void ScrollIntoView(HWND control);
     void Enter(HWND control);
     [[nodiscard]] TControl* Find(HWND control) const;
+
+    static inline const wchar_t* icon_ = nullptr;
 
     HWND handle_ = nullptr;
     bool mainForm_ = false;
