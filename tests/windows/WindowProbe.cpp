@@ -222,7 +222,8 @@ struct IconDirectory {
 
 int Resources(const wchar_t* program)
 {
-    HMODULE module = LoadLibraryExW(program, nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    HMODULE module =
+        LoadLibraryExW(program, nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
     if (module == nullptr) {
         return 1;
     }
@@ -245,7 +246,8 @@ int Resources(const wchar_t* program)
     FreeLibrary(module);
     DWORD ignored = 0;
     std::string version(GetFileVersionInfoSizeW(program, &ignored), '\0');
-    if (!version.empty() && GetFileVersionInfoW(program, 0, static_cast<DWORD>(version.size()), version.data())) {
+    if (!version.empty() &&
+        GetFileVersionInfoW(program, 0, static_cast<DWORD>(version.size()), version.data())) {
         for (const wchar_t* key : {L"FileVersion", L"ProductVersion", L"ProductName", L"LegalCopyright"}) {
             wchar_t* value = nullptr;
             UINT length = 0;
