@@ -43,18 +43,68 @@ orca_started()
     grep -qE "SPEECH OUTPUT: .(Screen reader on|Bildschirmleser an)\." "$ORCA_LOG"
 }
 
-# start_orca: Orca with settings of its own and no speech engine; every
-# utterance still goes to its debug file as a "SPEECH OUTPUT:" line. The
-# customization makes that file line-buffered, so that it can be read while
-# Orca runs.
+# start_speech: speech-dispatcher of this test alone, with espeak-ng
+# writing its sound to ALSA's null device; Orca reaches it at
+# SPEECHD_ADDRESS.
+start_speech()
+{
+    local conf="$WORK/speechd"
+    mkdir -p "$conf/modules" "$WORK/speechd-log"
+    cat >"$conf/speechd.conf" <<'EOF'
+LogLevel 3
+AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
+DefaultModule espeak-ng
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+EOF
+    cp /etc/speech-dispatcher/modules/espeak-ng.conf "$conf/modules/"
+    SPEECHD_ADDRESS="unix_socket:$WORK/speechd.sock"
+    export SPEECHD_ADDRESS
+    speech-dispatcher -s -t 0 -C "$conf" -c unix_socket -S "$WORK/speechd.sock" -L "$WORK/speechd-log" \
+        >"$WORK/speechd.out" 2>&1 &
+    PIDS+=($!)
+    wait_until 20 spd-say -w . || fail "speech-dispatcher did not start: $(cat "$WORK/speechd.out")"
+}
+
+# start_braille: a 40-cell braille display, brltty's virtual driver with
+# braille_display.py at its other end, which writes each line shown to
+# BRAILLE_LOG. Orca reaches brltty's BrlAPI at BRLAPI_HOST, numbered as the
+# X display, so that no other test's brltty answers.
+start_braille()
+{
+    BRAILLE_LOG="$WORK/braille.log"
+    touch "$BRAILLE_LOG"
+    BRAILLE_MARK=0
+    /usr/bin/python3 "$(dirname "$0")/braille_display.py" "$WORK/braille.sock" "$BRAILLE_LOG" &
+    PIDS+=($!)
+    wait_until 10 test -S "$WORK/braille.sock" || fail "the braille display did not start"
+    mkdir -p "$WORK/brltty"
+    BRLAPI_HOST=":${DISPLAY#:}" BRLAPI_AUTH=none
+    export BRLAPI_HOST BRLAPI_AUTH
+    brltty -n -e -q -f /dev/null -F /dev/null -W "$WORK/brltty" -U "$WORK/brltty" -P "$WORK/brltty/pid" \
+        -b vr -d "client:$WORK/braille.sock" -x no -s no -A "auth=none,host=$BRLAPI_HOST" \
+        >"$WORK/brltty.out" 2>&1 &
+    PIDS+=($!)
+    wait_until 20 grep -qx "no screen" "$BRAILLE_LOG" || fail "brltty did not start: $(cat "$WORK/brltty.out")"
+}
+
+# start_orca: Orca with settings of its own, speaking through
+# speech-dispatcher and writing to the braille display; every utterance also
+# goes to its debug file as a "SPEECH OUTPUT:" line. The customization makes
+# that file line-buffered, so that it can be read while Orca runs. Orca does
+# not start beside another Orca of the same user anywhere on the machine,
+# and this test never ends one that it did not start.
 start_orca()
 {
-    local prefs="$WORK/orca"
+    local prefs="$WORK/orca" others
+    others=$(pgrep -u "$(id -u)" -x orca | xargs || true)
+    [ -z "$others" ] ||
+        fail "cannot run: another Orca of this user runs (pid $others), and Orca does not start beside it"
     mkdir -p "$prefs"
     cat >"$prefs/user-settings.conf" <<'EOF'
 {
-    "general": {"speechServerFactory": "", "speechFactoryModules": [], "enableSound": false,
-                "enableKeyEcho": false},
+    "general": {"speechServerFactory": "orca.speechdispatcherfactory", "enableSpeech": true,
+                "enableBraille": true, "enableSound": false, "enableKeyEcho": false},
     "profiles": {"default": {"profile": ["Default", "default"]}},
     "pronunciations": {},
     "keybindings": {}
@@ -80,6 +130,12 @@ speech()
         sed -n "s/^.*SPEECH OUTPUT: '\(.*\)'\( voice=[a-z]*\)\? *{.*$/\1/p"
 }
 
+# braille: prints the lines that the braille display showed since the mark.
+braille()
+{
+    tail -n +"$((BRAILLE_MARK + 1))" "$BRAILLE_LOG"
+}
+
 # heard TEXT: succeeds if an utterance since the mark contains TEXT.
 heard()
 {
@@ -103,8 +159,9 @@ $(cat "$WORK/orca.out")"
 # when listening, prints first what Orca said in the step before.
 step()
 {
-    [ -z "$listen" ] || speech | sed 's/^/   /'
+    [ -z "$listen" ] || { speech | sed 's/^/   /' && braille | sed 's/^/   braille: /'; }
     MARK=$(wc -l <"$ORCA_LOG")
+    BRAILLE_MARK=$(wc -l <"$BRAILLE_LOG")
     echo "== $1"
     shift
     [ $# -eq 0 ] || xdotool key --delay 100 "$@"
@@ -179,6 +236,8 @@ EOF
 start_display
 start_wm
 start_session_bus
+start_speech
+start_braille
 start_orca
 
 binary255=00000000000000000000000011111111
