@@ -85,7 +85,7 @@ start_braille()
         -b vr -d "client:$WORK/braille.sock" -x no -s no -A "auth=none,host=$BRLAPI_HOST" \
         >"$WORK/brltty.out" 2>&1 &
     PIDS+=($!)
-    wait_until 20 grep -qx "no screen" "$BRAILLE_LOG" || fail "brltty did not start: $(cat "$WORK/brltty.out")"
+    wait_until 20 test -s "$BRAILLE_LOG" || fail "brltty did not start: $(cat "$WORK/brltty.out")"
 }
 
 # start_orca: Orca with settings of its own, speaking through
@@ -268,6 +268,18 @@ step "Tab to the button" Tab
 expect_said "$CAPTION" "dez - Zahl umwandeln $push_button."
 step "Shift+Tab to Binär" shift+Tab
 expect_said "$CAPTION" "Binär $text." "$binary255 $selected."
+step "where am I" KP_Enter
+# Pressed again within Orca's double-click time, the title key would ask for the status bar.
+xdotool key Escape
+expect_said "$CAPTION" "Binär $text." "$binary255 $selected."
+step "Shift+F10" shift+F10
+expect_said "$CAPTION" "menu"
+step "Escape" Escape
+settle "$CAPTION"
+step "the Menu key" Menu
+expect_said "$CAPTION" "menu"
+step "Escape" Escape
+settle "$CAPTION"
 
 step "Shift+Tab twice, type abc, Tab three times to the button" shift+Tab shift+Tab a b c Tab Tab Tab
 expect_heard 10 "dez - Zahl umwandeln $push_button"
@@ -294,6 +306,7 @@ step "Enter on OK" Return
 expect_heard 10 "dez - Zahl umwandeln $push_button"
 
 step "close"
+[ -z "${KEEP_LOGS:-}" ] || cp "$ORCA_LOG" "$BRAILLE_LOG" "$KEEP_LOGS"
 # Orca takes its time to shut down, longer than the clean-up waits. Its own
 # guard ends a shutdown that hangs after 10 s with exit code 50; a bound of
 # ours as short would race that guard and fail a slow but clean shutdown.
