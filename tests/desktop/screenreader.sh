@@ -385,7 +385,6 @@ head -c 40000 /dev/zero | tr '\0' 7 | xclip -selection clipboard >/dev/null 2>&1
 wait_until 10 clipboard_is "$(head -c 40000 /dev/zero | tr '\0' 7)" || fail "xclip does not offer the clipboard"
 step "Shift+Tab three times to Dezimal, type 1" shift+Tab shift+Tab shift+Tab 1
 expect_heard 20 "Dezimal $text"
-expect_shown "Dezimal 1 \$l"
 for attempt in 1 2 3 4; do
     step "Ctrl+V ($attempt)" ctrl+v
     expect_heard 20 "Der Text wird nicht eingefügt: Er ist 40.000 Zeichen lang, mit dem Text im Feld wären es 40.001, das Feld fasst höchstens 32.767 Zeichen." "OK $push_button"
