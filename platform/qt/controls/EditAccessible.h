@@ -8,8 +8,8 @@
 namespace zelvano {
 
 // The accessible interface of a single-line field that shows its text (no password mode), over QLineEdit's
-// public API. It differs from Qt's own (6.4) in one answer: the text attributes at any offset are one run over
-// the whole text, where Qt answers an empty run, from which screen readers build a line one character short.
+// public API. Where Qt's own (6.4) answers an empty run of text attributes, from which screen readers build a
+// line one character short, it answers one run over the whole text, in the field's language.
 class EditAccessible : public QAccessibleWidget,
                        public QAccessibleTextInterface,
                        public QAccessibleEditableTextInterface {

@@ -80,8 +80,8 @@ void TEdit::focusOutEvent(QFocusEvent* event)
 {
     const Qt::FocusReason reason = event->reason();
     leftWithWindow_ = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
-    // Qt (6.4) reports the selection it drops here while the field is still the screen reader's focus, and Orca
-    // (43) says "Text unselected." on every Tab: the line control's signals, which carry the report, are held.
+    // Qt (6.4) reports the selection it drops here while the field is still the screen reader's focus, so
+    // Orca (43) says "Text unselected." on every Tab; the line control's signals carry that report.
     QObject* control = nullptr;
     for (QObject* child : children()) {
         control = child->inherits("QWidgetLineControl") ? child : control;
@@ -158,7 +158,7 @@ void TEdit::contextMenuEvent(QContextMenuEvent* event)
     // Qt's menu with Qt's texts; Qt's own fetches the whole clipboard to enable Paste, this one asks.
     auto* menu = new QMenu(this);
     const auto add = [this, menu](const char* text, QKeySequence::StandardKey key, bool enabled, auto slot) {
-        // The shortcut as the item's own, not after a tab in its text: screen readers read it as the key binding.
+        // The shortcut as the item's own, not after a tab in its text: a screen reader reads it as such.
         QAction* item = menu->addAction(QLineEdit::tr(text), this, slot);
         item->setShortcut(key);
         item->setShortcutContext(Qt::WidgetShortcut);
@@ -184,12 +184,13 @@ void TEdit::contextMenuEvent(QContextMenuEvent* event)
         &QLineEdit::selectAll);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
-    // Opened by a key, the menu starts on its first item, as the desktop's menus do; Qt (6.4) starts on none, so
-    // a screen reader hears nothing until an arrow key.
+    // Opened by a key, the menu starts on its first item, as the desktop's menus do; Qt (6.4) starts on none,
+    // so a screen reader hears nothing until an arrow key.
     if (event->reason() == QContextMenuEvent::Keyboard) {
         const QList<QAction*> items = menu->actions();
-        const auto first = std::find_if(items.cbegin(), items.cend(),
-                                        [](const QAction* item) { return item->isEnabled() && !item->isSeparator(); });
+        const auto first = std::find_if(items.cbegin(), items.cend(), [](const QAction* item) {
+            return item->isEnabled() && !item->isSeparator();
+        });
         if (first != items.cend()) {
             menu->setActiveAction(*first);
         }
