@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2027 Die Zelvano-Entwickler <zelvano@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A 40-cell braille display for brltty's virtual driver ("vr").
 
 Usage: braille_display.py SOCKET LOG
