@@ -2,6 +2,7 @@
 
 #include <QAccessibleWidget>
 #include <QHash>
+#include <QLabel>
 #include <QScreen>
 #include <QVariant>
 #include <QWidget>
@@ -55,10 +56,13 @@ void Accessibility::Announce(QWidget& window, const QString& text)
         note->setObjectName(name);
         note->setParent(&window);
         note->setGeometry(0, 0, 0, 0);
+        // Orca (43) speaks a notification's name, but writes to braille only the labels inside it.
+        auto* label = new QLabel(note);
+        label->setTextFormat(Qt::PlainText);
     }
     // Qt's bridge (6.4) sends a changed name without the name itself; an object that appears is read afresh.
     note->hide();
-    note->setAccessibleName(text);
+    note->findChild<QLabel*>()->setText(text);
     note->show();
 }
 

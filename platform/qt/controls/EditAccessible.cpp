@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include <QLocale>
 #include <QTextLayout>
 
 #include "platform/qt/accessibility/Accessibility.h"
@@ -34,24 +35,11 @@ void* EditAccessible::interface_cast(QAccessible::InterfaceType t)
     return QAccessibleWidget::interface_cast(t);
 }
 
-std::pair<int, int> EditAccessible::HeardSelection() const
-{
-    // Orca (43) speaks each change of selection in a Qt field that has lost the focus ("Text unselected." on
-    // each Tab out, as the field deselects, and in each result set), where it ignores GTK's.
-    if (field()->hasFocus()) {
-        const int start = field()->hasSelectedText() ? field()->selectionStart() : field()->cursorPosition();
-        heardSelection_ = {start, field()->hasSelectedText() ? field()->selectionEnd() : start};
-    }
-    const int end = characterCount();
-    return {std::min(heardSelection_.first, end), std::min(heardSelection_.second, end)};
-}
-
 void EditAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const
 {
-    const auto [start, end] = HeardSelection();
-    const bool selected = selectionIndex == 0 && start < end;
-    *startOffset = selected ? start : 0;
-    *endOffset = selected ? end : 0;
+    const bool selected = selectionIndex == 0 && field()->hasSelectedText();
+    *startOffset = selected ? field()->selectionStart() : 0;
+    *endOffset = selected ? field()->selectionEnd() : 0;
 }
 
 void EditAccessible::setSelection(int selectionIndex, int startOffset, int endOffset)
@@ -107,10 +95,10 @@ void EditAccessible::scrollToSubstring(int startIndex, int endIndex)
 
 QString EditAccessible::attributes(int /*offset*/, int* startOffset, int* endOffset) const
 {
-    // The field has no attributes of its own, but one run over all of it.
+    // One run over all of the text, in the widget's language, which screen readers pick a voice by.
     *startOffset = 0;
     *endOffset = characterCount();
-    return {};
+    return QStringLiteral("language:") + field()->locale().bcp47Name() + QLatin1Char(';');
 }
 
 void EditAccessible::replaceText(int startOffset, int endOffset, const QString& text)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <utility>
 
 #include <QAccessibleWidget>
 #include <QLineEdit>
@@ -9,10 +8,9 @@
 namespace zelvano {
 
 // The accessible interface of a single-line field that shows its text (no password mode), over QLineEdit's
-// public API. It differs from Qt's own (6.4) in three answers: the text attributes at any offset are one run
-// over the whole text, where Qt answers an empty run, from which screen readers build a line one character
-// short; a field without the focus tells the selection it had when it lost it; and each character's box is
-// where its glyph is drawn, in the screen's pixels.
+// public API. It differs from Qt's own (6.4) in two answers: the text attributes at any offset are one run
+// over the whole text, in the field's language, where Qt answers an empty run, from which screen readers build
+// a line one character short; and each character's box is where its glyph is drawn, in the screen's pixels.
 class EditAccessible : public QAccessibleWidget,
                        public QAccessibleTextInterface,
                        public QAccessibleEditableTextInterface {
@@ -30,10 +28,7 @@ public:
     void* interface_cast(QAccessible::InterfaceType t) override;
 
     void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
-    [[nodiscard]] int selectionCount() const override
-    {
-        return HeardSelection().first < HeardSelection().second;
-    }
+    [[nodiscard]] int selectionCount() const override { return field()->hasSelectedText() ? 1 : 0; }
     void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
     void removeSelection(int /*selectionIndex*/) override { field()->deselect(); }
     void setSelection(int selectionIndex, int startOffset, int endOffset) override;
@@ -59,10 +54,6 @@ public:
 
 private:
     [[nodiscard]] QLineEdit* field() const { return static_cast<QLineEdit*>(widget()); }
-    // The selection's start and end as the screen reader was last told them while the field had the focus.
-    [[nodiscard]] std::pair<int, int> HeardSelection() const;
-
-    mutable std::pair<int, int> heardSelection_;
 };
 
 } // namespace zelvano
