@@ -9,8 +9,9 @@ namespace zelvano {
 
 // The accessible interface of a single-line field that shows its text (no password mode), over QLineEdit's
 // public API. It differs from Qt's own (6.4) in two answers: the text attributes at any offset are one run
-// over the whole text, in the field's language, where Qt answers an empty run, from which screen readers build
-// a line one character short; and each character's box is where its glyph is drawn, in the screen's pixels.
+// over the whole text, in the field's language, where Qt answers an empty run, from which screen readers
+// build a line one character short; and each character's box is where its glyph is drawn, in the screen's
+// pixels.
 class EditAccessible : public QAccessibleWidget,
                        public QAccessibleTextInterface,
                        public QAccessibleEditableTextInterface {
