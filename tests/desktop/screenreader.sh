@@ -60,7 +60,9 @@ EOF
     cp /etc/speech-dispatcher/modules/espeak-ng.conf "$conf/modules/"
     SPEECHD_ADDRESS="unix_socket:$WORK/speechd.sock"
     export SPEECHD_ADDRESS
+    # A pid file of its own too: speech-dispatcher refuses to start beside any other of the user's.
     speech-dispatcher -s -t 0 -C "$conf" -c unix_socket -S "$WORK/speechd.sock" -L "$WORK/speechd-log" \
+        -P "$WORK/speechd.pid" \
         >"$WORK/speechd.out" 2>&1 &
     PIDS+=($!)
     wait_until 20 spd-say -w . || fail "speech-dispatcher did not start: $(cat "$WORK/speechd.out")"
