@@ -121,6 +121,7 @@ void ErrorBox::Show(const QString& caption, const QString& message)
     ok->setFocus();
     box->exec();
     delete box;
+
     // A window system with no window manager of its own (Qt's offscreen) leaves no window active once the box
     // has gone. Activated, the window gives the focus back to the control that had it.
     if (activeWindow != nullptr) {
