@@ -19,7 +19,7 @@ namespace zelvano {
 
 TApplication* Application = nullptr;
 
-TApplication::TApplication(int& argc, char** argv)
+TApplication::TApplication(int& argc, char** argv, const TResources& resources)
     : QApplication(StartupEnvironment::Prepare(argc, argv), argv)
     , title_(TitleFromFileName(applicationFilePath()))
 {
@@ -35,9 +35,8 @@ TApplication::TApplication(int& argc, char** argv)
     // Without the design font, a face of its narrow metrics: in fontconfig's default sans 32 digits overflow.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")});
-    // The program's resource file gives the icon as XPM, which Qt reads without an image plugin.
-    if (const QPixmap icon(QStringLiteral(":/MAINICON"), "XPM"); !icon.isNull()) {
-        setWindowIcon(QIcon(icon));
+    if (resources.MainIcon != nullptr) {
+        setWindowIcon(QIcon(QPixmap(resources.MainIcon)));
     }
     Application = this;
 }

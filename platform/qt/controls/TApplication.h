@@ -17,13 +17,18 @@ class TApplication;
 // The application object while it exists, else nullptr.
 extern TApplication* Application;
 
+// What the program's resource file gives the application object.
+struct TResources {
+    // The icon MAINICON as an XPM array, or nullptr.
+    const char* const* MainIcon = nullptr;
+};
+
 // The one application object: owns the forms, runs the event loop, reports every error leaving a handler.
 class TApplication : public QApplication {
 public:
-    // Takes main()'s arguments (argc must outlive the object); brings Qt up in German as the one global
-    // Application, with the program's icon from the resource MAINICON where the program has one. Where no
-    // window can be opened, ends as StartupEnvironment says.
-    explicit TApplication(int& argc, char** argv);
+    // Takes main()'s arguments (argc must outlive the object) and the program's resources; brings Qt up in
+    // German as the one global Application. Where no window can be opened, ends as StartupEnvironment says.
+    explicit TApplication(int& argc, char** argv, const TResources& resources = {});
 
     // Destroys the forms, as members, before Qt goes down.
     ~TApplication() override { Application = nullptr; }
