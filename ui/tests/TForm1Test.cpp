@@ -195,7 +195,7 @@ private slots:
         form_->Edit1->setText(typed);
         QTest::mouseClick(form_->Button1, Qt::LeftButton);
 
-        QVERIFY(probe.Boxes().isEmpty());
+        QVERIFY2(probe.Boxes().isEmpty(), qPrintable(probe.Boxes().value(0).texts.join('|')));
         QCOMPARE(form_->Edit1->text(), typed);
         QCOMPARE(form_->Edit2->text(), hex);
         QCOMPARE(form_->Edit3->text(), binary);
