@@ -8,6 +8,8 @@
 #            that dpkg-buildpackage implies and what its tests need
 #   test     the test suite: sanitizers, fuzzing, real-display and package checks
 #   bench    the benchmarks and the programs they are measured against
+#   windows  cross-build zelvano.exe, its installer and zip, and test them
+#            under Wine on a private X display
 set -euo pipefail
 
 packages=()
@@ -26,13 +28,13 @@ for group in "$@"; do
     package) packages+=(build-essential debhelper dpkg-dev fakeroot libgtest-dev fonts-liberation2 qt6-translations-l10n) ;;
     test)
         packages+=(
-            git clang libclang-rt-14-dev clang-format shellcheck libgtest-dev
+            git clang libclang-rt-14-dev clang-format shellcheck libgtest-dev python3
             # a private X session driven as a user drives it
             xvfb xauth openbox xdotool x11-utils x11-xkb-utils xclip imagemagick fonts-dejavu-core
             # a Wayland session without X, and Qt's client for it
             weston qt6-wayland
             # packaging checks
-            dpkg-dev fakeroot file lintian desktop-file-utils appstream
+            dpkg-dev fakeroot file lintian desktop-file-utils appstream reuse
         )
         # the screen reader that a blind user hears the window with, on a
         # private session bus, the GNOME desktop theme that the program is
@@ -45,8 +47,17 @@ for group in "$@"; do
         lean+=(devscripts appstream-compose)
         ;;
     bench) packages+=(libbenchmark-dev libxcb-damage0-dev xvfb xauth x11-utils x11-apps speedcrunch) ;;
+    windows)
+        packages+=(
+            cmake make g++-mingw-w64-x86-64-posix googletest librsvg2-bin icoutils python3 nsis
+            xvfb xauth openbox xdotool x11-utils x11-xkb-utils imagemagick fonts-liberation2
+        )
+        # 64-bit Wine alone: its recommends would bring the 32-bit side and
+        # a desktop's worth of libraries
+        lean+=(wine wine64)
+        ;;
     *)
-        echo "install-deps.sh: unknown group '$group' (build, run, package, test, bench)" >&2
+        echo "install-deps.sh: unknown group '$group' (build, run, package, test, bench, windows)" >&2
         exit 2
         ;;
     esac

@@ -9,6 +9,12 @@
 #         dropping-x-tcp  a TCP address that drops connection attempts
 #         silent-wayland  a Wayland socket that accepts and never answers,
 #                         and no X display
+#         wayland-without-runtime-dir  WAYLAND_DISPLAY but no XDG_RUNTIME_DIR
+#         scale-factor    QT_SCALE_FACTOR 0 and -1: the window, unscaled, and
+#                         a line that the factor is left alone
+#         server-killed   the X server ends while the window is open
+#         frame-extents   a window manager that claims a frame of 2^31 pixels
+#                         on each side
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/lib.sh"
 program=$(realpath "$1") case=$2
@@ -67,6 +73,49 @@ silent-wayland)
     silent_socket wayland
     expect_refusal "$prefix: die Wayland-Anzeige $(quoted zelvano-silent) antwortet nicht." \
         -u DISPLAY WAYLAND_DISPLAY=zelvano-silent "$program"
+    ;;
+wayland-without-runtime-dir)
+    expect_refusal "$prefix: DISPLAY ist nicht gesetzt; XDG_RUNTIME_DIR ist nicht gesetzt oder kein absoluter Pfad, und nur dort findet sich die Wayland-Anzeige $(quoted wayland-0)." \
+        -u DISPLAY -u XDG_RUNTIME_DIR WAYLAND_DISPLAY=wayland-0 "$program"
+    expect_refusal "$prefix: XDG_RUNTIME_DIR ist nicht gesetzt oder kein absoluter Pfad, und nur dort findet sich die Wayland-Anzeige $(quoted w)." \
+        XDG_RUNTIME_DIR=relative WAYLAND_DISPLAY=w "$program" -platform wayland
+    ;;
+scale-factor)
+    start_display
+    start_wm
+    for factor in 0 -1; do
+        QT_SCALE_FACTOR=$factor start_zelvano "$program"
+        expect_frame "$MAIN" "369 269 601 230"
+        close_with_alt_f4 "$MAIN"
+        expect_exit_code "$APP_PID" 0
+        expect "stderr at QT_SCALE_FACTOR=$factor" "$(cat "$WORK/app.log")" \
+            "$(basename "$program"): QT_SCALE_FACTOR $(quoted "$factor") bleibt unbeachtet: ein Skalierungsfaktor muss eine Zahl größer als 0 sein."
+    done
+    ;;
+server-killed)
+    start_display
+    start_wm
+    start_zelvano "$program"
+    kill "${PIDS[0]}"
+    expect_exit_code "$APP_PID" 1
+    expect "stderr" "$(cat "$WORK/app.log")" \
+        "$(basename "$program"): Die Verbindung zur X-Anzeige $(quoted "$DISPLAY") ist abgebrochen; das Programm endet."
+    ;;
+frame-extents)
+    start_display
+    xprop -root -f _NET_SUPPORTED 32a -set _NET_SUPPORTED _NET_FRAME_EXTENTS
+    start_app "$program"
+    MAIN=$(find_window 20 "$APP_PID" "^${CAPTION}\$") || fail "no main window: $(cat "$WORK/app.log")"
+    xprop -id "$MAIN" -f _NET_FRAME_EXTENTS 32c -set _NET_FRAME_EXTENTS 2147483648,2147483648,2147483648,2147483648
+    xdotool windowmove "$MAIN" 10 10
+    # Qt takes the X events in turn: the field's text comes after the move.
+    expect "Edit1 after the move" "$(field_text "$MAIN" "${EDIT1_AT[@]}")" 16
+    width=$(xwininfo -id "$MAIN" | sed -n 's/^ *Width: *//p')
+    height=$(xwininfo -id "$MAIN" | sed -n 's/^ *Height: *//p')
+    if [ "$width" -lt 1 ] || [ "$width" -gt 601 ] || [ "$height" -lt 1 ] || [ "$height" -gt 230 ]; then
+        fail "client area ${width}x$height"
+    fi
+    expect "stderr" "$(cat "$WORK/app.log")" ""
     ;;
 *)
     fail "unknown case $case"

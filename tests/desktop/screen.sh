@@ -6,8 +6,11 @@
 # Usage: screen.sh PROGRAM WIDTHxHEIGHT SCALING "LEFT TOP WIDTH HEIGHT"
 #   SCALING is 1, dpi=N (Xft.dpi N) or factor=F (QT_SCALE_FACTOR F)
 #   LEFT TOP WIDTH HEIGHT is the frame expected in screen pixels; at a
-#   scaling other than 1 it may be off by 2 pixels, as the frame that
-#   openbox draws in whole pixels is a fraction of a scaled pixel.
+#   scaling other than 1 it may be off by 2 pixels, or by one scaled pixel
+#   where that is more, as the frame that openbox draws in whole pixels is a
+#   fraction of a scaled pixel and Qt rounds the scaled screen's size.
+# Where the designed window does not fit the screen, it takes the screen's
+# size, and every control is reached by Tab.
 source "$(dirname "$0")/lib.sh"
 program=$1 size=$2 scaling=$3
 read -r want_left want_top want_width want_height <<<"$4"
@@ -27,7 +30,7 @@ factor=*)
     ;;
 *) fail "unknown scaling: $scaling" ;;
 esac
-tolerance=2
+tolerance=$(awk -v s="$scale" 'BEGIN { t = int(s + 0.999); print (t > 2 ? t : 2) }')
 [ "$scale" = 1 ] && tolerance=0
 start_wm
 start_zelvano "$program"
@@ -61,16 +64,15 @@ if ! wait_until 20 frame_as_expected; then
     fail "frame $left $top $width $height, expected $want_left $want_top $want_width $want_height" \
         "(within $tolerance)"
 fi
-# However large, the window's top-left corner and its title bar are on the
-# screen; where the window fits, all of it is.
-if [ "$left" -lt 0 ] || [ "$top" -lt 0 ]; then
+# However large the design, the window is on the screen, its title bar too.
+if [ "$left" -lt $((-tolerance / 2)) ] || [ "$top" -lt $((-tolerance / 2)) ]; then
     fail "top-left corner off the screen: $left, $top"
 fi
-fits=yes
-[ "$want_width" -le "$screen_width" ] && [ "$want_height" -le "$screen_height" ] || fits=no
-if [ $fits = yes ] && { [ $((left + width)) -gt "$screen_width" ] || [ $((top + height)) -gt "$screen_height" ]; }; then
+if [ $((left + width)) -gt $((screen_width + tolerance)) ] || [ $((top + height)) -gt $((screen_height + tolerance)) ]; then
     fail "frame $left $top $width $height leaves the $size screen"
 fi
+fits=yes
+[ "$(px 601)" -le "$screen_width" ] && [ "$(px 230)" -le "$screen_height" ] || fits=no
 
 # The client area holds every control, so no scroll bar hides one.
 info=$(xwininfo -id "$MAIN")
@@ -78,7 +80,7 @@ client_x=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
 client_y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
 client_width=$(sed -n 's/^ *Width: *//p' <<<"$info")
 client_height=$(sed -n 's/^ *Height: *//p' <<<"$info")
-if [ "$client_width" -lt "$(px 510)" ] || [ "$client_height" -lt "$(px 130)" ]; then
+if [ $fits = yes ] && { [ "$client_width" -lt "$(px 510)" ] || [ "$client_height" -lt "$(px 130)" ]; }; then
     fail "client area ${client_width}x$client_height smaller than the controls"
 fi
 
@@ -143,6 +145,15 @@ echo "screenshot: $shot"
 import -window "$MAIN" -frame "$PWD/window-$size-${scaling/=/-}.png"
 echo "screenshot: $PWD/window-$size-${scaling/=/-}.png"
 if [ $fits = no ]; then
+    # Scrolled into view by Tab, each field gives its whole text to a copy.
+    focus "$MAIN"
+    client_click "$MAIN" "$(px "${EDIT1_AT[0]}")" "$(px "${EDIT1_AT[1]}")"
+    for want in FFFFFFFF 11111111111111111111111111111111; do
+        got=$(copied Tab ctrl+a ctrl+c)
+        expect "field reached by Tab" "$got" "$want"
+    done
+    import -window "$MAIN" -frame "$PWD/window-$size-${scaling/=/-}-edit3.png"
+    echo "screenshot: $PWD/window-$size-${scaling/=/-}-edit3.png"
     echo "passed: $size $scaling, a screen smaller than the window"
 else
     echo "passed: $size $scaling"

@@ -74,6 +74,8 @@ start-and-end)
     start_natively
     kill -TERM "${PIDS[0]}"
     expect_exit_code "$APP_PID" 1
+    expect "stderr after the compositor's end" "$(cat "$WORK/app.log")" \
+        "$(basename "$program"): Die Verbindung zur Wayland-Anzeige $(quoted zelvano-test) ist abgebrochen; das Programm endet."
     expect_no_core
     echo "passed"
     ;;

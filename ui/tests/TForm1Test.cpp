@@ -112,21 +112,22 @@ private slots:
         QCOMPARE(form_->Label3->text(), QStringLiteral("Binär"));
     }
 
-    void windowHasTheDesignedFrameAndColours()
+    void windowHasTheDesignedFrame()
     {
-        // The offscreen platform has a frame of its own, 2 pixels all round.
-        QCOMPARE(form_->frameGeometry().size(), QSize(601, 230));
-        if (QGuiApplication::platformName() == QLatin1String("wayland")) {
-            QSKIP("A Wayland compositor places windows itself and does not tell them where");
-        }
         // The offscreen platform's own screen, 800 x 800, is too narrow for
         // the designed place: the window moves left just enough to be on it.
         // CTest runs this again on screens of other sizes, each named with
-        // its frame in the environment.
+        // its frame in the environment; on one smaller than the window, the
+        // window is as large as the screen.
         const QByteArray screen = qgetenv("ZELVANO_SCREEN");
         const QSize size = screen.isEmpty() ? QSize(800, 800) : ParseSize(screen);
         const QByteArray frame = qgetenv("ZELVANO_FRAME");
         const QRect expected = frame.isEmpty() ? QRect(199, 269, 601, 230) : ParseFrame(frame);
+        // The offscreen platform has a frame of its own, 2 pixels all round.
+        QCOMPARE(form_->frameGeometry().size(), expected.size());
+        if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+            QSKIP("A Wayland compositor places windows itself and does not tell them where");
+        }
         QCOMPARE(form_->screen()->availableGeometry(), QRect(QPoint(), size));
         QCOMPARE(form_->frameGeometry(), expected);
     }

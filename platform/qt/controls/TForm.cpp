@@ -1,5 +1,7 @@
 #include "platform/qt/controls/TForm.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QFont>
 #include <QGuiApplication>
@@ -101,8 +103,15 @@ void TForm::FitOuterSize()
     if (fittedSize_.isValid() && (qAbs(off.width()) > 1 || qAbs(off.height()) > 1)) {
         return;
     }
+    // No larger than the screen's available area, so that the scroll bars take over where the window would
+    // not fit. The frame as Qt reports it, whatever it is: the client area keeps from 1 pixel to that size.
+    const QSize outer = outer_.size().boundedTo(screen()->availableGeometry().size());
     const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
-    const QSize client = outer_.size().shrunkBy(frame);
+    const auto less = [](int size, qint64 first, qint64 second) {
+        return static_cast<int>(std::clamp<qint64>(size - first - second, 1, qMax(size, 1)));
+    };
+    const QSize client(less(outer.width(), frame.left(), frame.right()),
+                       less(outer.height(), frame.top(), frame.bottom()));
     if (client != size()) {
         resize(client);
     }

@@ -25,7 +25,8 @@ public:
     explicit TForm(QWidget* parent = nullptr);
 
     // Places the frame at outer's position, moved just enough onto the screen's available area (its top-left
-    // corner first), and sizes the client area to outer's size less the frame, once that is known.
+    // corner first), and sizes the client area to outer's size, at most that area's, less the frame, once
+    // that is known.
     void setOuterGeometry(const QRect& outer);
 
     // Returns the font's pixel size, or -1 where it is given in points.

@@ -111,14 +111,15 @@ void ErrorBox::Show(const QString& caption, const QString& message)
     view->setFixedSize(viewSize);
 
     // Openbox offers to minimize any dialog whatever its hints say; minimized, the modal box would hide the
-    // program until its window is activated again, so it comes straight back.
-    box->winId();
+    // program until its window is activated again, so it comes straight back. Its window is watched once
+    // shown: Qt 6.4's winId() on a window makes every child of its parent native, for good.
+    ok->setFocus();
+    box->show();
     QObject::connect(box->windowHandle(), &QWindow::windowStateChanged, box, [&box](Qt::WindowState state) {
         if (state == Qt::WindowMinimized) {
             QMetaObject::invokeMethod(box, &QWidget::showNormal, Qt::QueuedConnection);
         }
     });
-    ok->setFocus();
     box->exec();
     delete box;
 

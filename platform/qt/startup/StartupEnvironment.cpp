@@ -1,8 +1,21 @@
 #include "platform/qt/startup/StartupEnvironment.h"
 
 #include <algorithm>
-#include <csignal>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdarg>
+#include <cstdint>
+#include <cstdlib>
+#include <dirent.h>
+#include <dlfcn.h>
+#include <map>
 #include <string>
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -18,9 +31,9 @@ namespace zelvano {
 namespace {
 
 QStringList arguments;
-QStringList missing;                  // platforms whose plugin Qt did not find
-std::vector<std::string> silent;      // for each platform listed, its line if it never answers
-volatile std::sig_atomic_t given = 0; // platforms that Qt has given up on
+QStringList missing;             // platforms whose plugin Qt did not find
+std::vector<std::string> silent; // for each platform listed, its line if it never answers
+std::atomic<int> given = 0;      // platforms that Qt has given up on
 QtMessageHandler previous = nullptr;
 std::vector<std::pair<QtMsgType, QString>> held; // the rest of what Qt says, until it is up
 
@@ -48,6 +61,27 @@ QStringList Platforms()
     return names;
 }
 
+// libwayland looks for a display named by a relative path in XDG_RUNTIME_DIR only, so without it Wayland is
+// out of reach whatever runs.
+bool WaylandWithoutRuntimeDir()
+{
+    return !qEnvironmentVariableIsSet("WAYLAND_SOCKET") &&
+           !qEnvironmentVariable("WAYLAND_DISPLAY", u"wayland-0"_s).startsWith(u'/') &&
+           !qEnvironmentVariable("XDG_RUNTIME_DIR").startsWith(u'/');
+}
+
+// There libwayland writes its own English line before Qt gives up on the platform; the German one names the
+// cause, so libwayland's is dropped. Only then: this process will never talk to a Wayland display.
+void QuietWayland()
+{
+    using Handler = void (*)(const char*, va_list);
+    void* library = dlopen("libwayland-client.so.0", RTLD_LAZY);
+    void* set = library != nullptr ? dlsym(library, "wl_log_set_handler_client") : nullptr;
+    if (set != nullptr) {
+        reinterpret_cast<void (*)(Handler)>(set)([](const char* /*format*/, va_list /*arguments*/) {});
+    }
+}
+
 // What is wrong with platform: its display does not answer (silence), or Qt could not bring it up.
 QString Problem(const QString& platform, bool silence)
 {
@@ -58,9 +92,13 @@ QString Problem(const QString& platform, bool silence)
         return wayland ? u"Qts Wayland-Modul fehlt (Debian-Paket qt6-wayland)"_s
                        : u"die Qt-Plattform „%1“ gibt es nicht"_s.arg(platform);
     }
+    const QString socket = qEnvironmentVariable("WAYLAND_DISPLAY", u"wayland-0"_s);
+    if (wayland && WaylandWithoutRuntimeDir()) {
+        return u"XDG_RUNTIME_DIR ist nicht gesetzt oder kein absoluter Pfad, und nur dort findet sich die "_s
+               u"Wayland-Anzeige „%1“"_s.arg(socket);
+    }
     if (wayland) {
-        return u"die Wayland-Anzeige „%1“ "_s.arg(qEnvironmentVariable("WAYLAND_DISPLAY", u"wayland-0"_s)) +
-               verdict;
+        return u"die Wayland-Anzeige „%1“ "_s.arg(socket) + verdict;
     }
     if (platform != u"xcb") {
         return u"die Qt-Plattform „%1“ "_s.arg(platform) +
@@ -73,25 +111,97 @@ QString Problem(const QString& platform, bool silence)
                                                         : u"weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt"_s;
 }
 
-std::string Line(const QString& problem)
+// The program's file name, as the lines begin with it.
+QString Program()
 {
     const QString program = QFileInfo(arguments.value(0)).fileName();
-    return StartupEnvironment::Escaped((program.isEmpty() ? u"zelvano"_s : program) +
-                                       u": Das Fenster kann nicht geöffnet werden: "_s + problem + u'.')
+    return program.isEmpty() ? u"zelvano"_s : program;
+}
+
+std::string Line(const QString& problem)
+{
+    return StartupEnvironment::Escaped(Program() + u": Das Fenster kann nicht geöffnet werden: "_s + problem +
+                                       u'.')
                .toStdString() +
            '\n';
 }
 
-// Only write(2) and _exit(2): this may interrupt Qt anywhere.
+// Only write(2) and _exit(2): this may run beside Qt, on the watch's thread, with Qt anywhere.
 void Leave(const std::string& line)
 {
     [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, line.data(), line.size());
     _exit(1);
 }
 
-void GiveUp(int /*signal*/)
+// The sockets that Qt opens for the display while it comes up are watched: a display that answers, however
+// slowly, sends bytes; one that has sent none for the bound is silent, and the start ends with its line.
+constexpr std::chrono::seconds kSilence{5};
+std::thread watcher;
+int wake = -1; // written to end the watch
+
+// The process's sockets by descriptor, each with its inode, as a descriptor may be closed and reused. Without
+// /proc none: then a start that takes longer than the bound ends.
+std::map<int, ino_t> Sockets()
 {
-    Leave(silent[std::min(static_cast<std::size_t>(given), silent.size() - 1)]);
+    std::map<int, ino_t> sockets;
+    DIR* folder = opendir("/proc/self/fd");
+    if (folder == nullptr) {
+        return sockets;
+    }
+    while (const dirent* entry = readdir(folder)) {
+        struct stat status {};
+        const int descriptor = std::atoi(entry->d_name);
+        if (entry->d_name[0] != '.' && fstat(descriptor, &status) == 0 && S_ISSOCK(status.st_mode)) {
+            sockets[descriptor] = status.st_ino;
+        }
+    }
+    closedir(folder);
+    return sockets;
+}
+
+// Runs on its own thread until wake is written; sockets that the program had before Qt are not the display's.
+void Watch(std::map<int, ino_t> watched)
+{
+    using Clock = std::chrono::steady_clock;
+    const int poller = epoll_create1(EPOLL_CLOEXEC);
+    epoll_event woken{EPOLLIN, {.fd = wake}};
+    epoll_ctl(poller, EPOLL_CTL_ADD, wake, &woken);
+    Clock::time_point deadline = Clock::now() + kSilence;
+    for (;;) {
+        // Edge-triggered: every arrival of bytes counts, bytes left unread count once.
+        for (const auto& [descriptor, inode] : Sockets()) {
+            if (const auto known = watched.find(descriptor);
+                known == watched.end() || known->second != inode) {
+                watched[descriptor] = inode;
+                epoll_event event{EPOLLIN | EPOLLET, {.fd = descriptor}};
+                epoll_ctl(poller, EPOLL_CTL_ADD, descriptor, &event);
+            }
+        }
+        std::array<epoll_event, 16> events{};
+        const int count = epoll_wait(poller, events.data(), static_cast<int>(events.size()), 100);
+        for (int i = 0; i < count; ++i) {
+            if (events.at(i).data.fd == wake) {
+                close(poller);
+                return;
+            }
+            if ((events.at(i).events & EPOLLIN) != 0) {
+                deadline = Clock::now() + kSilence;
+            }
+        }
+        if (Clock::now() >= deadline) {
+            Leave(silent[std::min(static_cast<std::size_t>(given.load()), silent.size() - 1)]);
+        }
+    }
+}
+
+void StopWatch()
+{
+    if (watcher.joinable()) {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const ssize_t written = write(wake, &one, sizeof one);
+        watcher.join();
+        close(wake);
+    }
 }
 
 // Qt names each platform that it gives up on, and then aborts. What its platforms say is about those it
@@ -110,10 +220,31 @@ void Take(QtMsgType type, const QMessageLogContext& context, const QString& mess
         if (message.startsWith(u"Could not find")) {
             missing.append(message.section(u'"', 1, 1));
         }
-        given = given + 1;
+        ++given;
     } else if (context.category != nullptr && !QByteArrayView(context.category).startsWith("qt.qpa")) {
         held.emplace_back(type, message);
     }
+}
+
+// Once Qt is up: Qt (6.4) says in English that the display went away and ends the program; the line is ours.
+void Pass(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.startsWith(u"The X11 connection broke") || message.startsWith(u"The Wayland connection ")) {
+        // Qt's Wayland client may say it on two threads at once; the first one's line ends the program.
+        static std::atomic_flag leaving;
+        while (leaving.test_and_set()) {
+            pause();
+        }
+        const QString display =
+            QGuiApplication::platformName().startsWith(u"wayland")
+                ? u"Wayland-Anzeige „%1“"_s.arg(qEnvironmentVariable("WAYLAND_DISPLAY", u"wayland-0"_s))
+                : u"X-Anzeige „%1“"_s.arg(Setting(u"display"_s, "DISPLAY"));
+        Leave(StartupEnvironment::Escaped(Program() + u": Die Verbindung zur "_s + display +
+                                          u" ist abgebrochen; das Programm endet."_s)
+                  .toStdString() +
+              '\n');
+    }
+    previous(type, context, message);
 }
 
 } // namespace
@@ -122,6 +253,7 @@ int& StartupEnvironment::Prepare(int& argc, char** argv)
 {
     arguments.clear();
     missing.clear();
+    StopWatch();
     silent.clear();
     given = 0;
     for (int i = 0; i < argc; ++i) {
@@ -139,27 +271,45 @@ int& StartupEnvironment::Prepare(int& argc, char** argv)
                              qEnvironmentVariable("XDG_SESSION_TYPE") == u"wayland";
         qputenv("QT_QPA_PLATFORM", wayland ? "xcb;wayland" : "xcb");
     }
+    // Qt takes any number for the factor, and at 0 or below (or not finite) shows no window or crashes. The
+    // variable is meant for every Qt program of the desktop; this one opens unscaled and says why.
+    bool parsed = false;
+    const double factor = qgetenv("QT_SCALE_FACTOR").toDouble(&parsed);
+    if (parsed && !(std::isfinite(factor) && factor > 0)) {
+        const std::string line =
+            Escaped(Program() +
+                    u": QT_SCALE_FACTOR „%1“ bleibt unbeachtet: ein Skalierungsfaktor muss eine "_s
+                    u"Zahl größer als 0 sein."_s.arg(qEnvironmentVariable("QT_SCALE_FACTOR")))
+                .toStdString() +
+            '\n';
+        [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, line.data(), line.size());
+        qunsetenv("QT_SCALE_FACTOR");
+    }
     // GTK, brought up by Qt's desktop theme on GNOME, would list the program again, empty, via its bridge.
     qputenv("NO_AT_BRIDGE", "1");
     for (const QString& platform : Platforms()) {
         silent.push_back(Line(Problem(platform, true)));
+        if (platform.startsWith(u"wayland") && WaylandWithoutRuntimeDir()) {
+            QuietWayland();
+        }
     }
     silent.push_back(Line(u"die Anzeige antwortet nicht"_s));
-    previous = qInstallMessageHandler(Take);
+    if (const QtMessageHandler before = qInstallMessageHandler(Take); before != Take && before != Pass) {
+        previous = before;
+    }
     // A silent display holds Qt forever, a dropped TCP connection minutes.
-    std::signal(SIGALRM, GiveUp);
-    alarm(5);
+    wake = eventfd(0, EFD_CLOEXEC);
+    watcher = std::thread(Watch, Sockets());
     return argc;
 }
 
 void StartupEnvironment::Confirm()
 {
-    alarm(0);
-    std::signal(SIGALRM, SIG_DFL);
+    StopWatch();
     if (QGuiApplication::primaryScreen() == nullptr) {
         Leave(Line(u"die Qt-Plattform „%1“ findet keinen Bildschirm"_s.arg(QGuiApplication::platformName())));
     }
-    qInstallMessageHandler(previous);
+    qInstallMessageHandler(Pass);
     for (const auto& [type, message] : std::exchange(held, {})) {
         qt_message_output(type, QMessageLogContext(), message);
     }

@@ -129,6 +129,40 @@ private slots:
         }
         QCOMPARE(got, bus + u' ' + platform + u" 1"_s);
     }
+
+    // A scale factor at which Qt shows no window is left out, with a line;
+    // any other, and one that Qt itself cannot read and so ignores, stays.
+    void scaleFactor_data()
+    {
+        QTest::addColumn<QString>("factor");
+        QTest::addColumn<bool>("kept");
+
+        QTest::newRow("2") << u"2"_s << true;
+        QTest::newRow("a small one") << u"0.01"_s << true;
+        QTest::newRow("1000") << u"1000"_s << true;
+        QTest::newRow("no number: Qt ignores it") << u"abc"_s << true;
+        QTest::newRow("0") << u"0"_s << false;
+        QTest::newRow("-0") << u"-0"_s << false;
+        QTest::newRow("-1") << u"-1"_s << false;
+        QTest::newRow("nan") << u"nan"_s << false;
+        QTest::newRow("inf") << u"inf"_s << false;
+    }
+
+    void scaleFactor()
+    {
+        QFETCH(QString, factor);
+        QFETCH(bool, kept);
+
+        qputenv("QT_SCALE_FACTOR", factor.toLatin1());
+        int argc = 1;
+        char name[] = "zelvano";
+        char* argv[] = {name, nullptr};
+        StartupEnvironment::Prepare(argc, argv);
+        StartupEnvironment::Confirm(); // this test's application is up
+        const bool set = qEnvironmentVariableIsSet("QT_SCALE_FACTOR");
+        qunsetenv("QT_SCALE_FACTOR");
+        QCOMPARE(set, kept);
+    }
 };
 
 QTEST_MAIN(StartupEnvironmentTest)

@@ -1,0 +1,18 @@
+# The Windows build: wide-character functions, Windows 10's API, the C++ runtime linked in so that
+# zelvano.exe runs alone, and the same bytes from the same sources wherever they are built.
+add_compile_definitions(UNICODE _UNICODE NOMINMAX WIN32_LEAN_AND_MEAN _WIN32_WINNT=0x0A00 WINVER=0x0A00)
+add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=. -ffile-prefix-map=${PROJECT_BINARY_DIR}=build)
+add_link_options(-static -static-libgcc -static-libstdc++ -Wl,--no-insert-timestamp)
+
+# Tests run under Wine in a prefix of the build's own, made on first use.
+find_program(ZELVANO_WINE NAMES wine REQUIRED)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/tests/windows/wine-run.sh ${PROJECT_BINARY_DIR}/wine)
+
+# GoogleTest from its Debian sources, built by the cross compiler with its own warnings; it names its
+# targets GTest::gtest and GTest::gtest_main itself.
+if(BUILD_TESTING)
+    set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    add_subdirectory(/usr/src/googletest ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+    set_target_properties(gtest gtest_main PROPERTIES COMPILE_OPTIONS "")
+endif()

@@ -1,0 +1,48 @@
+#include "controls/TApplication.h"
+
+#include <commctrl.h>
+#include <windows.h>
+
+#include "platform/win32/text/Utf16.h"
+#include "startup/ApplicationTitle.h"
+#include "startup/ShowRequest.h"
+
+namespace zelvano {
+
+TApplication* Application = nullptr;
+
+TApplication::TApplication(int& /*argc*/, char** /*argv*/, const TResources& resources)
+    : title_(ToUtf8(ApplicationTitle()))
+{
+    TForm::SetIcon(resources.MainIcon);
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+    Application = this;
+}
+
+TApplication::~TApplication()
+{
+    forms_.clear();
+    Application = nullptr;
+}
+
+void TApplication::Run()
+{
+    TForm* main = MainForm();
+    if (main == nullptr) {
+        return;
+    }
+    main->SetMainForm();
+    main->Show(FirstShowCommand(StartupShowRequest()));
+    MSG message{};
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        HWND window = main->Handle();
+        if (window != nullptr && IsDialogMessageW(window, &message)) {
+            continue;
+        }
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+} // namespace zelvano

@@ -1,0 +1,30 @@
+#include "controls/TControl.h"
+
+#include <system_error>
+
+#include "platform/win32/text/Utf16.h"
+
+namespace zelvano {
+
+TControl::TControl(HWND parent, const ControlLayout& layout, int id, const wchar_t* windowClass, DWORD style,
+                   DWORD exStyle)
+    : layout_(layout)
+{
+    const DWORD tabStop = layout.tabOrder == kNoTabStop ? 0 : WS_TABSTOP;
+    handle_ = CreateWindowExW(exStyle, windowClass, ToUtf16(layout.text).c_str(),
+                              WS_CHILD | WS_VISIBLE | tabStop | style, layout.left, layout.top, layout.width,
+                              layout.height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                              GetModuleHandleW(nullptr), nullptr);
+    if (handle_ == nullptr) {
+        throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), layout.name);
+    }
+}
+
+RECT TControl::Bounds(int numerator, int denominator, HFONT /*font*/) const
+{
+    const auto scale = [&](int value) { return MulDiv(value, numerator, denominator); };
+    return RECT{scale(layout_.left), scale(layout_.top), scale(layout_.left + layout_.width),
+                scale(layout_.top + layout_.height)};
+}
+
+} // namespace zelvano

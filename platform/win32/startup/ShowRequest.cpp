@@ -1,0 +1,27 @@
+#include "startup/ShowRequest.h"
+
+#include <windows.h>
+
+namespace zelvano {
+
+int FirstShowCommand(int request)
+{
+    switch (request) {
+    case SW_SHOWMAXIMIZED:
+        return SW_SHOWMAXIMIZED;
+    case SW_SHOWMINNOACTIVE:
+        return SW_SHOWMINNOACTIVE;
+    default:
+        return SW_RESTORE;
+    }
+}
+
+int StartupShowRequest()
+{
+    STARTUPINFOW info{};
+    info.cb = sizeof info;
+    GetStartupInfoW(&info);
+    return (info.dwFlags & STARTF_USESHOWWINDOW) != 0 ? info.wShowWindow : SW_SHOWDEFAULT;
+}
+
+} // namespace zelvano

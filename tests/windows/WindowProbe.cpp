@@ -1,0 +1,331 @@
+// Reads what a user sees of another program's windows, through the window messages and the accessibility
+// interface any program may use, and starts programs with a show request. One command a run:
+//   WindowProbe window CLASS           the top-level window of that class: its state and each child's
+//   WindowProbe box CAPTION            the message box of that caption: its text as UTF-16 units
+//   WindowProbe accessible CLASS       each child's accessible role, name and value
+//   WindowProbe menu                   whether a popup menu is shown
+//   WindowProbe resources PROGRAM      the icon's sizes, the version's texts and the manifest, as Explorer
+//                                      reads them from the file
+//   WindowProbe copy UNIT...           puts UTF-16 units (hexadecimal) on the clipboard as text
+//   WindowProbe start SHOW PROGRAM     starts PROGRAM with that show command; ends with its exit code
+// Texts print as UTF-8 between quotes; the exit code is 1 where the window is not there.
+#include <cstdio>
+#include <cstdlib>
+#include <oleacc.h>
+#include <string>
+#include <windows.h>
+
+#include "platform/win32/text/Utf16.h"
+
+namespace {
+
+std::wstring WindowText(HWND window)
+{
+    const auto length = SendMessageW(window, WM_GETTEXTLENGTH, 0, 0);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    const auto copied = SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+    text.resize(static_cast<std::size_t>(copied));
+    return text;
+}
+
+std::wstring ClassName(HWND window)
+{
+    wchar_t name[256] = {};
+    GetClassNameW(window, name, 256);
+    return name;
+}
+
+std::string Quoted(const std::wstring& text)
+{
+    return '"' + zelvano::ToUtf8(text) + '"';
+}
+
+std::string Units(const std::wstring& text)
+{
+    std::string out;
+    for (const wchar_t unit : text) {
+        char buffer[8];
+        std::snprintf(buffer, sizeof buffer, out.empty() ? "%04X" : " %04X", static_cast<unsigned>(unit));
+        out += buffer;
+    }
+    return out;
+}
+
+// Returns the size of text in the window's design font, or the face the system puts in its place.
+SIZE DesignExtent(const std::wstring& text)
+{
+    HFONT font =
+        CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif");
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, font);
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    DeleteObject(font);
+    return extent;
+}
+
+int Window(const wchar_t* windowClass)
+{
+    HWND window = FindWindowW(windowClass, nullptr);
+    if (window == nullptr) {
+        return 1;
+    }
+    RECT outer{};
+    GetWindowRect(window, &outer);
+    RECT client{};
+    GetClientRect(window, &client);
+    const LONG style = GetWindowLongW(window, GWL_STYLE);
+    const char* state = IsIconic(window) ? "minimized" : IsZoomed(window) ? "maximized" : "normal";
+    std::printf("caption %s\n", Quoted(WindowText(window)).c_str());
+    std::printf("outer %ld %ld %ld %ld\n", outer.left, outer.top, outer.right - outer.left,
+                outer.bottom - outer.top);
+    POINT origin{0, 0};
+    ClientToScreen(window, &origin);
+    std::printf("client %ld %ld at %ld %ld\n", client.right, client.bottom, origin.x - outer.left,
+                origin.y - outer.top);
+    std::printf("state %s%s%s\n", state, IsWindowVisible(window) ? " visible" : "",
+                IsWindowEnabled(window) ? " enabled" : "");
+    std::printf("scrollbars%s%s\n", (style & WS_HSCROLL) != 0 ? " horizontal" : "",
+                (style & WS_VSCROLL) != 0 ? " vertical" : "");
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
+    GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread);
+    std::printf("active %s\n", thread.hwndActive == window ? "main"
+                               : thread.hwndActive == nullptr
+                                   ? "none"
+                                   : Quoted(WindowText(thread.hwndActive)).c_str());
+    std::printf("colours %06lX %06lX\n", GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_WINDOWTEXT));
+    // Children in the order the focus moves through them, then those that take none.
+    for (HWND child = GetWindow(window, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        RECT bounds{};
+        GetWindowRect(child, &bounds);
+        MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&bounds), 2);
+        const LONG childStyle = GetWindowLongW(child, GWL_STYLE);
+        std::printf("control %s %s %ld %ld %ld %ld%s%s", zelvano::ToUtf8(ClassName(child)).c_str(),
+                    Quoted(WindowText(child)).c_str(), bounds.left, bounds.top, bounds.right - bounds.left,
+                    bounds.bottom - bounds.top, (childStyle & WS_TABSTOP) != 0 ? " tabstop" : "",
+                    (GetWindowLongW(child, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) != 0 ? " clientedge" : "");
+        if (child == thread.hwndFocus) {
+            std::printf(" focus");
+        }
+        if (ClassName(child) == L"Edit") {
+            DWORD start = 0;
+            DWORD end = 0;
+            SendMessageW(child, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+            std::printf(" selection %lu %lu", start, end);
+        }
+        if (ClassName(child) == L"Static") {
+            const SIZE extent = DesignExtent(WindowText(child));
+            std::printf(" extent %ld %ld", extent.cx, extent.cy);
+        }
+        if (ClassName(child) == L"Edit") {
+            std::printf(" limit %ld", static_cast<long>(SendMessageW(child, EM_GETLIMITTEXT, 0, 0)));
+        }
+        std::printf("\n");
+    }
+    return 0;
+}
+
+BOOL CALLBACK FindBoxText(HWND child, LPARAM result)
+{
+    if (GetDlgCtrlID(child) == 0xFFFF) {
+        *reinterpret_cast<std::wstring*>(result) = WindowText(child);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+int Box(const wchar_t* caption)
+{
+    HWND box = FindWindowW(L"#32770", caption);
+    if (box == nullptr) {
+        return 1;
+    }
+    std::wstring text;
+    EnumChildWindows(box, &FindBoxText, reinterpret_cast<LPARAM>(&text));
+    HWND owner = GetWindow(box, GW_OWNER);
+    std::printf("text %s\n", Units(text).c_str());
+    std::printf("owner %s\n", owner == nullptr ? "none" : IsWindowEnabled(owner) ? "enabled" : "disabled");
+    // Which picture it is cannot be told from outside: Wine's box shows a copy of the system's icon.
+    const char* icon = "none";
+    for (HWND child = GetWindow(box, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (ClassName(child) == L"Button" && IsWindowVisible(child)) {
+            std::printf("button %s\n", Quoted(WindowText(child)).c_str());
+        }
+        if (ClassName(child) == L"Static" && (GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON &&
+            IsWindowVisible(child)) {
+            icon = SendMessageW(child, STM_GETICON, 0, 0) != 0 ? "shown" : "none";
+        }
+    }
+    std::printf("icon %s\n", icon);
+    return 0;
+}
+
+int Accessible(const wchar_t* windowClass)
+{
+    HWND window = FindWindowW(windowClass, nullptr);
+    if (window == nullptr) {
+        return 1;
+    }
+    CoInitialize(nullptr);
+    for (HWND child = GetWindow(window, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        IAccessible* accessible = nullptr;
+        const HRESULT found =
+            AccessibleObjectFromWindow(child, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                       reinterpret_cast<void**>(&accessible));
+        if (FAILED(found)) {
+            std::printf("accessible %s none %08lX\n", zelvano::ToUtf8(ClassName(child)).c_str(),
+                        static_cast<unsigned long>(found));
+            continue;
+        }
+        VARIANT self{};
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        BSTR name = nullptr;
+        BSTR value = nullptr;
+        VARIANT role{};
+        const HRESULT named = accessible->get_accName(self, &name);
+        const HRESULT valued = accessible->get_accValue(self, &value);
+        accessible->get_accRole(self, &role);
+        wchar_t roleText[128] = {};
+        if (role.vt == VT_I4) {
+            GetRoleTextW(static_cast<DWORD>(role.lVal), roleText, 128);
+        }
+        std::printf("accessible %s role %s name %s value %s\n", zelvano::ToUtf8(ClassName(child)).c_str(),
+                    Quoted(roleText).c_str(),
+                    named == S_OK && name != nullptr ? Quoted(name).c_str() : "none",
+                    valued == S_OK && value != nullptr ? Quoted(value).c_str() : "none");
+        SysFreeString(name);
+        SysFreeString(value);
+        VariantClear(&role);
+        accessible->Release();
+    }
+    CoUninitialize();
+    return 0;
+}
+
+#pragma pack(push, 2)
+struct IconDirectoryEntry {
+    BYTE width, height, colours, reserved;
+    WORD planes, bitCount;
+    DWORD bytes;
+    WORD id;
+};
+struct IconDirectory {
+    WORD reserved, type, count;
+    IconDirectoryEntry entries[1];
+};
+#pragma pack(pop)
+
+int Resources(const wchar_t* program)
+{
+    HMODULE module =
+        LoadLibraryExW(program, nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    if (module == nullptr) {
+        return 1;
+    }
+    if (HRSRC group = FindResourceW(module, L"MAINICON", RT_GROUP_ICON)) {
+        const auto* directory = static_cast<const IconDirectory*>(LockResource(LoadResource(module, group)));
+        std::printf("icon");
+        for (WORD i = 0; i < directory->count; ++i) {
+            const IconDirectoryEntry& entry = directory->entries[i];
+            std::printf(" %d", entry.width == 0 ? 256 : entry.width);
+        }
+        std::printf("\n");
+    }
+    if (HRSRC manifest = FindResourceW(module, MAKEINTRESOURCEW(1), RT_MANIFEST)) {
+        const auto* text = static_cast<const char*>(LockResource(LoadResource(module, manifest)));
+        const std::string xml(text, SizeofResource(module, manifest));
+        for (const char* wanted : {"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0", "PerMonitorV2"}) {
+            std::printf("manifest %s %s\n", wanted, xml.find(wanted) != std::string::npos ? "yes" : "no");
+        }
+    }
+    FreeLibrary(module);
+    DWORD ignored = 0;
+    std::string version(GetFileVersionInfoSizeW(program, &ignored), '\0');
+    if (!version.empty() &&
+        GetFileVersionInfoW(program, 0, static_cast<DWORD>(version.size()), version.data())) {
+        for (const wchar_t* key : {L"FileVersion", L"ProductVersion", L"ProductName", L"LegalCopyright"}) {
+            wchar_t* value = nullptr;
+            UINT length = 0;
+            const std::wstring path = std::wstring(L"\\StringFileInfo\\040704B0\\") + key;
+            if (VerQueryValueW(version.data(), path.c_str(), reinterpret_cast<void**>(&value), &length)) {
+                std::printf("version %s %s\n", zelvano::ToUtf8(key).c_str(), Quoted(value).c_str());
+            }
+        }
+    }
+    return 0;
+}
+
+int Copy(int count, wchar_t** units)
+{
+    std::wstring text;
+    for (int i = 0; i < count; ++i) {
+        text += static_cast<wchar_t>(std::wcstoul(units[i], nullptr, 16));
+    }
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+    auto* data = static_cast<wchar_t*>(GlobalLock(memory));
+    text.copy(data, text.size());
+    data[text.size()] = L'\0';
+    GlobalUnlock(memory);
+    if (!OpenClipboard(nullptr)) {
+        return 1;
+    }
+    EmptyClipboard();
+    SetClipboardData(CF_UNICODETEXT, memory);
+    CloseClipboard();
+    return 0;
+}
+
+int Start(int show, wchar_t* program)
+{
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESHOWWINDOW;
+    startup.wShowWindow = static_cast<WORD>(show);
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(program, nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
+        std::fprintf(stderr, "CreateProcessW failed: %lu\n", GetLastError());
+        return 127;
+    }
+    std::printf("started\n");
+    std::fflush(stdout);
+    WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD code = 0;
+    GetExitCodeProcess(process.hProcess, &code);
+    return static_cast<int>(code);
+}
+
+} // namespace
+
+int wmain(int argc, wchar_t** argv)
+{
+    const std::wstring command = argc > 1 ? argv[1] : L"";
+    if (command == L"window" && argc == 3) {
+        return Window(argv[2]);
+    }
+    if (command == L"box" && argc == 3) {
+        return Box(argv[2]);
+    }
+    if (command == L"accessible" && argc == 3) {
+        return Accessible(argv[2]);
+    }
+    if (command == L"menu") {
+        HWND menu = FindWindowW(L"#32768", nullptr);
+        return menu != nullptr && IsWindowVisible(menu) ? 0 : 1;
+    }
+    if (command == L"resources" && argc == 3) {
+        return Resources(argv[2]);
+    }
+    if (command == L"copy") {
+        return Copy(argc - 2, argv + 2);
+    }
+    if (command == L"start" && argc == 4) {
+        return Start(std::wcstol(argv[2], nullptr, 10), argv[3]);
+    }
+    std::fprintf(stderr, "usage: WindowProbe window|box|accessible|menu|resources|copy|start ...\n");
+    return 2;
+}

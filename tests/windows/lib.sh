@@ -1,0 +1,136 @@
+# Shared by the tests of zelvano.exe under Wine: the private X display and
+# window manager of tests/desktop/lib.sh, a private Wine prefix, and the
+# probe that reads the program's windows from outside.
+# shellcheck shell=bash
+# shellcheck source=tests/desktop/lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../desktop/lib.sh"
+
+export WINEPREFIX="$WORK/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+FORM_CLASS=Zelvano.TForm
+
+# Ends the prefix's Wine processes, which are not the test's children, before
+# lib.sh removes the prefix with the rest.
+cleanup_wine()
+{
+    wineserver -k 2>/dev/null || true
+    cleanup
+}
+trap cleanup_wine EXIT
+
+# start_wine: a display, a window manager and a fresh prefix in which the X
+# window of a Windows window is that window's whole rectangle, frame and
+# title bar drawn by Wine.
+start_wine()
+{
+    start_display
+    start_wm
+    wine wineboot -i >"$WORK/wineboot.log" 2>&1 || fail "wineboot failed: $(cat "$WORK/wineboot.log")"
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1 ||
+        fail "the prefix takes no settings"
+}
+
+# probe ARGS...: runs the window probe; its lines without Windows' line ends.
+probe()
+{
+    wine "$PROBE" "$@" | tr -d '\r'
+}
+
+# main_state: what the probe reads of the main window, into STATE.
+main_state()
+{
+    STATE=$(probe window "$FORM_CLASS") && [ -n "$STATE" ]
+}
+
+# line KEY: the first line of STATE that begins with KEY, without it.
+line()
+{
+    sed -n "s/^$1 //p" <<<"$STATE" | head -n 1
+}
+
+# The controls' places in the probe's list: the windows' order, in which
+# each label comes just before the field it names, the fields and the button
+# in tab order.
+# shellcheck disable=SC2034
+{
+    LABEL1=1 EDIT1=2 LABEL2=3 EDIT2=4 LABEL3=5 EDIT3=6 BUTTON1=7
+}
+
+# control INDEX: the line of the INDEX-th control, without a field's bound.
+control()
+{
+    grep '^control ' <<<"$STATE" | sed -n "${1}p" | sed 's/ limit [0-9]*$//'
+}
+
+# limit INDEX: the bound of that field.
+limit()
+{
+    grep '^control ' <<<"$STATE" | sed -n "${1}p" | sed -n 's/.* limit \([0-9]*\)$/\1/p'
+}
+
+# field_text INDEX: the text of that control as the probe reads it.
+field_text()
+{
+    control "$1" | sed 's/^control [A-Za-z]* "\(.*\)" [-0-9]* [-0-9]* [-0-9]* [-0-9]*.*$/\1/'
+}
+
+# start_exe PROGRAM: starts PROGRAM under Wine and waits until its main window
+# is there and active; MAIN is then its X window, APP_PID Wine's process.
+start_exe()
+{
+    start_app wine "$1"
+    wait_for_main
+}
+
+# wait_for_main: waits until the main window is shown and has the focus.
+wait_for_main()
+{
+    wait_until 30 main_has_focus || fail "no active main window: $STATE; $(cat "$WORK/app.log")"
+    MAIN=$(xdotool search --name "^${CAPTION}\$" | head -n 1)
+    [ -n "$MAIN" ] || fail "no X window for the main window"
+    wait_until 20 has_focus "$MAIN" || fail "the main window's X window did not get the keyboard focus"
+}
+
+# main_has_focus: succeeds once the main window is active with a control
+# focused.
+main_has_focus()
+{
+    main_state && [ "$(line active)" = main ] && grep -q ' focus' <<<"$STATE"
+}
+
+# focused: prints the focused control's line.
+focused()
+{
+    grep '^control .* focus' <<<"$STATE"
+}
+
+# click_control INDEX: clicks into the middle of that control, as placed now.
+click_control()
+{
+    local origin x y w h
+    main_state || fail "no main window"
+    read -r _ _ origin_x origin_y <<<"$(line client | sed 's/ at / /')"
+    origin="$origin_x $origin_y"
+    read -r x y w h <<<"$(control "$1" | sed 's/^control [A-Za-z]* ".*" \([-0-9]*\) \([-0-9]*\) \([-0-9]*\) \([-0-9]*\).*$/\1 \2 \3 \4/')"
+    xdotool mousemove --window "$MAIN" $((origin_x + x + w / 2)) $((origin_y + y + h / 2)) click 1
+    : "$origin"
+}
+
+# wait_state SECONDS PATTERN: waits until a line of STATE matches the
+# extended regular expression.
+wait_state()
+{
+    local seconds=$1 pattern=$2
+    wait_until "$seconds" state_matches "$pattern" || fail "never '$pattern' in: $STATE"
+}
+
+state_matches()
+{
+    main_state && grep -Eq -- "$1" <<<"$STATE"
+}
+
+# units TEXT: TEXT as the probe prints UTF-16 units.
+units()
+{
+    printf '%s' "$1" | iconv -f UTF-8 -t UTF-16BE | od -An -tx1 -v | tr -d ' \n' |
+        sed 's/\(....\)/\1 /g; s/ $//' | tr a-f A-F
+}
