@@ -8,8 +8,8 @@
 #            that dpkg-buildpackage implies and what its tests need
 #   test     the test suite: sanitizers, fuzzing, real-display and package checks
 #   bench    the benchmarks and the programs they are measured against
-#   windows  cross-build zelvano.exe and test it under Wine on a private X
-#            display
+#   windows  cross-build zelvano.exe, its installer and zip, and test them
+#            under Wine on a private X display
 set -euo pipefail
 
 packages=()
@@ -34,22 +34,31 @@ for group in "$@"; do
             # a Wayland session without X, and Qt's client for it
             weston qt6-wayland
             # packaging checks
-            dpkg-dev fakeroot file lintian desktop-file-utils appstream
+            dpkg-dev fakeroot file lintian desktop-file-utils appstream reuse
         )
         # the screen reader that a blind user hears the window with, on a
         # private session bus, the GNOME desktop theme that the program is
         # heard under, and a reader of the accessibility tree
         lean+=(orca dbus-daemon qt6-gtk-platformtheme python3-pyatspi)
+        # the speech it speaks with, to a silent sound device, and a braille
+        # display of brltty's virtual driver that it writes to
+        lean+=(speech-dispatcher speech-dispatcher-espeak-ng espeak-ng brltty python3-brlapi)
         # the German locale that the screen reader is also heard in
         lean+=(locales)
         german=yes
         # hardening-check; the software centre's catalogue
         lean+=(devscripts appstream-compose)
         ;;
-    bench) packages+=(libbenchmark-dev libxcb-damage0-dev xvfb xauth x11-utils x11-apps speedcrunch) ;;
+    bench)
+        packages+=(libbenchmark-dev libxcb-damage0-dev xvfb xauth x11-utils x11-apps speedcrunch)
+        # the GTK 3 window the screen reader latency is measured against,
+        # and the screen reader
+        packages+=(python3-gi gir1.2-gtk-3.0)
+        lean+=(orca dbus-daemon)
+        ;;
     windows)
         packages+=(
-            cmake make g++-mingw-w64-x86-64-posix googletest librsvg2-bin icoutils python3
+            cmake make g++-mingw-w64-x86-64-posix googletest librsvg2-bin icoutils python3 nsis
             xvfb xauth openbox xdotool x11-utils x11-xkb-utils imagemagick fonts-liberation2
         )
         # 64-bit Wine alone: its recommends would bring the 32-bit side and

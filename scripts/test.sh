@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test: first the unit,
 # window and fuzz tests with AddressSanitizer and UndefinedBehaviorSanitizer,
-# then zelvano.exe cross-built for Windows with its tests under Wine, then
+# then zelvano.exe cross-built for Windows, its installer and zip, with their
+# tests under Wine, then
 # the release build, benchmarks included, with every test, the
 # exhaustive and real-display ones too. Ends with CTest's summary of the
 # release build.

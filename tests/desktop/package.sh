@@ -117,13 +117,23 @@ known_hint='cid-contains-uppercase-letter'
 metainfo="$root/usr/share/metainfo/de.zelvano.Zelvano.metainfo.xml"
 appstreamcli validate --pedantic --no-net "$metainfo" >"$WORK/validate.log" 2>&1 ||
     fail "appstreamcli validate: $(cat "$WORK/validate.log")"
-unexpected=$(grep -E '^[EWIP]:' "$WORK/validate.log" | grep -v ": $known_hint " || true)
+# Debian 12's AppStream (0.16) does not know <developer> yet, which AppStream
+# 1.0 reads beside <developer_name>, and says so.
+unexpected=$(grep -E '^[EWIP]:' "$WORK/validate.log" | grep -v ": $known_hint " |
+    grep -v ': unknown-tag developer$' || true)
 [ -z "$unexpected" ] || fail "appstreamcli validate: $unexpected"
+# Found in either language where a software centre reads only the metainfo.
+for keyword in '<keyword>converter</keyword>' '<keyword xml:lang="de">Umwandler</keyword>'; do
+    grep -qF "$keyword" "$metainfo" || fail "the metainfo has no $keyword"
+done
 
 catalog="$WORK/catalog"
 appstreamcli compose --no-net --no-color --origin=zelvano --result-root="$catalog" --hints-dir="$WORK/hints" "$root" \
     >"$WORK/compose.log" 2>&1 || fail "appstreamcli compose: $(cat "$WORK/compose.log")"
-hints=$(sed -n 's/^ *- tag: //p' "$WORK/hints/zelvano.hints.yaml" | grep -vx "asv-$known_hint" || true)
+# Each hint with what it names; <developer> as in the validation.
+hints=$(awk '/^ *- tag: /{ if (tag) print tag, hint; tag = $3; hint = "" } /^ *hint: /{ hint = $2 }
+    END { if (tag) print tag, hint }' "$WORK/hints/zelvano.hints.yaml" |
+    grep -vx -e "asv-$known_hint de.zelvano.Zelvano" -e 'asv-unknown-tag developer' || true)
 [ -z "$hints" ] || fail "appstreamcli compose hints: $hints"
 components=$(zcat "$catalog/usr/share/swcatalog/xml/zelvano.xml.gz")
 grep -q '<id>de.zelvano.Zelvano</id>' <<<"$components" || fail "not in the catalogue: $components"

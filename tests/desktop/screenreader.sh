@@ -16,9 +16,9 @@ export LANG=${2:-C.UTF-8} LC_ALL=${2:-C.UTF-8}
 listen=${3:-}
 # The words that Orca adds to what the window shows.
 if [[ $LANG == de_* ]]; then
-    text=Text selected=ausgewählt frame=Rahmen notification=Benachrichtigung push_button=Druckknopf alert=Alarm
+    text=Text selected=ausgewählt frame=Rahmen notification=Benachrichtigung push_button=Druckknopf alert=Alarm pasted="Zwischenablage|^eingefügt"
 else
-    text=text selected=selected frame=frame notification=notification push_button="push button" alert=alert
+    text=text selected=selected frame=frame notification=notification push_button="push button" alert=alert pasted="Pasted|^pasted"
 fi
 
 # start_session_bus: a private session bus for Orca, the accessibility bus
@@ -43,18 +43,70 @@ orca_started()
     grep -qE "SPEECH OUTPUT: .(Screen reader on|Bildschirmleser an)\." "$ORCA_LOG"
 }
 
-# start_orca: Orca with settings of its own and no speech engine; every
-# utterance still goes to its debug file as a "SPEECH OUTPUT:" line. The
-# customization makes that file line-buffered, so that it can be read while
-# Orca runs.
+# start_speech: speech-dispatcher of this test alone, with espeak-ng
+# writing its sound to ALSA's null device; Orca reaches it at
+# SPEECHD_ADDRESS.
+start_speech()
+{
+    local conf="$WORK/speechd"
+    mkdir -p "$conf/modules" "$WORK/speechd-log"
+    cat >"$conf/speechd.conf" <<'EOF'
+LogLevel 3
+AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
+DefaultModule espeak-ng
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+EOF
+    cp /etc/speech-dispatcher/modules/espeak-ng.conf "$conf/modules/"
+    SPEECHD_ADDRESS="unix_socket:$WORK/speechd.sock"
+    export SPEECHD_ADDRESS
+    # A pid file of its own too: speech-dispatcher refuses to start beside any other of the user's.
+    speech-dispatcher -s -t 0 -C "$conf" -c unix_socket -S "$WORK/speechd.sock" -L "$WORK/speechd-log" \
+        -P "$WORK/speechd.pid" \
+        >"$WORK/speechd.out" 2>&1 &
+    PIDS+=($!)
+    wait_until 20 spd-say -w . || fail "speech-dispatcher did not start: $(cat "$WORK/speechd.out")"
+}
+
+# start_braille: a 40-cell braille display, brltty's virtual driver with
+# braille_display.py at its other end, which writes each line shown to
+# BRAILLE_LOG. Orca reaches brltty's BrlAPI at BRLAPI_HOST, numbered as the
+# X display, so that no other test's brltty answers.
+start_braille()
+{
+    BRAILLE_LOG="$WORK/braille.log"
+    touch "$BRAILLE_LOG"
+    BRAILLE_MARK=0
+    /usr/bin/python3 "$(dirname "$0")/braille_display.py" "$WORK/braille.sock" "$BRAILLE_LOG" &
+    PIDS+=($!)
+    wait_until 10 test -S "$WORK/braille.sock" || fail "the braille display did not start"
+    mkdir -p "$WORK/brltty"
+    BRLAPI_HOST=":${DISPLAY#:}" BRLAPI_AUTH=none
+    export BRLAPI_HOST BRLAPI_AUTH
+    brltty -n -e -q -f /dev/null -F /dev/null -W "$WORK/brltty" -U "$WORK/brltty" -P "$WORK/brltty/pid" \
+        -b vr -d "client:$WORK/braille.sock" -x no -s no -A "auth=none,host=$BRLAPI_HOST" \
+        >"$WORK/brltty.out" 2>&1 &
+    PIDS+=($!)
+    wait_until 20 test -s "$BRAILLE_LOG" || fail "brltty did not start: $(cat "$WORK/brltty.out")"
+}
+
+# start_orca: Orca with settings of its own, speaking through
+# speech-dispatcher and writing to the braille display; every utterance also
+# goes to its debug file as a "SPEECH OUTPUT:" line. The customization makes
+# that file line-buffered, so that it can be read while Orca runs. Orca does
+# not start beside another Orca of the same user anywhere on the machine,
+# and this test never ends one that it did not start.
 start_orca()
 {
-    local prefs="$WORK/orca"
+    local prefs="$WORK/orca" others
+    others=$(pgrep -u "$(id -u)" -x orca | xargs || true)
+    [ -z "$others" ] ||
+        fail "cannot run: another Orca of this user runs (pid $others), and Orca does not start beside it"
     mkdir -p "$prefs"
     cat >"$prefs/user-settings.conf" <<'EOF'
 {
-    "general": {"speechServerFactory": "", "speechFactoryModules": [], "enableSound": false,
-                "enableKeyEcho": false},
+    "general": {"speechServerFactory": "orca.speechdispatcherfactory", "enableSpeech": true,
+                "enableBraille": true, "enableSound": false, "enableKeyEcho": false},
     "profiles": {"default": {"profile": ["Default", "default"]}},
     "pronunciations": {},
     "keybindings": {}
@@ -80,10 +132,72 @@ speech()
         sed -n "s/^.*SPEECH OUTPUT: '\(.*\)'\( voice=[a-z]*\)\? *{.*$/\1/p"
 }
 
+# braille: prints the lines that the braille display showed since the mark.
+braille()
+{
+    tail -n +"$((BRAILLE_MARK + 1))" "$BRAILLE_LOG"
+}
+
+# shown LINE: succeeds if the braille display showed LINE since the mark.
+shown()
+{
+    braille | grep -xF -- "$1" >/dev/null
+}
+
+# expect_shown LINE...: checks that the braille display showed each LINE,
+# exactly, in the step, and never an empty line.
+expect_shown()
+{
+    local line
+    [ -z "$listen" ] || return 0
+    for line in "$@"; do
+        wait_until 10 shown "$line" || fail "the braille display did not show '$line'; it showed:
+$(braille | sed 's/^/   /')"
+    done
+    ! braille | grep -x '' >/dev/null || fail "the braille display went blank; it showed:
+$(braille | sed 's/^/   /')"
+}
+
+# languages_of PID: prints the application's locale, then each field's name
+# and the language of its text, as assistive tools read them over AT-SPI.
+languages_of()
+{
+    /usr/bin/python3 - "$1" <<'EOF'
+import sys
+import pyatspi
+from gi.repository import Gio, GLib
+def call(bus, name, path, interface, method, args=None):
+    return bus.call_sync(name, path, interface, method, args, None, 0, 5000).unpack()
+def fields(node):
+    for child in node:
+        if child.getRole() == pyatspi.ROLE_TEXT:
+            yield child
+        yield from fields(child)
+pid = int(sys.argv[1])
+# pyatspi (2.46) does not implement the application's locale; AT-SPI's own call does.
+session = Gio.bus_get_sync(Gio.BusType.SESSION)
+address = call(session, "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress")[0]
+bus = Gio.DBusConnection.new_for_address_sync(
+    address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION)
+root = "/org/a11y/atspi/accessible/root"
+for name, _ in call(bus, "org.a11y.atspi.Registry", root, "org.a11y.atspi.Accessible", "GetChildren")[0]:
+    owner = call(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                 "GetConnectionUnixProcessID", GLib.Variant("(s)", (name,)))[0]
+    if owner == pid:
+        # 0: the locale of messages
+        print("application", call(bus, name, root, "org.a11y.atspi.Application", "GetLocale",
+                                  GLib.Variant("(u)", (0,)))[0])
+for app in pyatspi.Registry.getDesktop(0):
+    if app.get_process_id() == pid:
+        for field in fields(app):
+            print(field.name, *field.queryText().getAttributeRun(0, False)[0])
+EOF
+}
+
 # heard TEXT: succeeds if an utterance since the mark contains TEXT.
 heard()
 {
-    speech | grep -qF -- "$1"
+    speech | grep -F -- "$1" >/dev/null
 }
 
 # expect_heard SECONDS TEXT...: waits until every TEXT was heard.
@@ -103,8 +217,9 @@ $(cat "$WORK/orca.out")"
 # when listening, prints first what Orca said in the step before.
 step()
 {
-    [ -z "$listen" ] || speech | sed 's/^/   /'
+    [ -z "$listen" ] || { speech | sed 's/^/   /' && braille | sed 's/^/   braille: /'; }
     MARK=$(wc -l <"$ORCA_LOG")
+    BRAILLE_MARK=$(wc -l <"$BRAILLE_LOG")
     echo "== $1"
     shift
     [ $# -eq 0 ] || xdotool key --delay 100 "$@"
@@ -113,7 +228,7 @@ step()
 # heard_line TEXT: succeeds if an utterance since the mark is TEXT.
 heard_line()
 {
-    speech | grep -qxF -- "$1"
+    speech | grep -xF -- "$1" >/dev/null
 }
 
 # said TITLE: prints what Orca said since the mark up to its reading of the
@@ -179,6 +294,8 @@ EOF
 start_display
 start_wm
 start_session_bus
+start_speech
+start_braille
 start_orca
 
 binary255=00000000000000000000000011111111
@@ -187,33 +304,63 @@ start_zelvano env XDG_CURRENT_DESKTOP=GNOME "$program"
 [ -n "$listen" ] ||
     expect "applications of the program (their child counts)" "$(applications_of "$APP_PID" | xargs)" 1
 expect_said "$CAPTION" "$CAPTION $frame." "Dezimal $text." "16 $selected."
+expect_shown "Dezimal 16 \$l"
+# German in any session, where a screen reader picks its voice: the
+# application's locale, and the language of each field's text.
+[ -n "$listen" ] || expect "the program's languages" "$(languages_of "$APP_PID")" "application de_DE
+Dezimal language:de
+Hexadezimal language:de
+Binär language:de"
 
 # "16" is selected, so typing replaces it, which Orca reports in its own way.
 step "type 255" 2 5 5
 settle "$CAPTION"
 step "Tab to Hexadezimal" Tab
 expect_said "$CAPTION" "Hexadezimal $text." "Edit2 $selected."
+expect_shown "Hexadezimal Edit2 \$l"
 step "Tab to Binär" Tab
 expect_said "$CAPTION" "Binär $text." "Edit3 $selected."
+expect_shown "Binär Edit3 \$l"
 step "Tab to the button" Tab
 expect_said "$CAPTION" "dez - Zahl umwandeln $push_button."
+expect_shown "dez - Zahl umwandeln $push_button"
+# The results as they are spoken, on the 40 cells of the display.
 step "Space on the button" space
-expect_said "$CAPTION" "$notification Hexadezimal 000FF, Binär $binary255."
+expect_said "$CAPTION" "$notification." "Hexadezimal 000FF, Binär $binary255."
+expect_shown "Hexadezimal 000FF, Binär ${binary255:0:15}"
 step "Tab to Dezimal" Tab
 expect_said "$CAPTION" "Dezimal $text." "255 $selected."
+expect_shown "Dezimal 255 \$l"
 step "Tab to Hexadezimal" Tab
 expect_said "$CAPTION" "Hexadezimal $text." "000FF $selected."
+expect_shown "Hexadezimal 000FF \$l"
 step "Tab to Binär" Tab
 expect_said "$CAPTION" "Binär $text." "$binary255 $selected."
+expect_shown "Binär $binary255 \$"
 step "Tab to the button" Tab
 expect_said "$CAPTION" "dez - Zahl umwandeln $push_button."
 step "Shift+Tab to Binär" shift+Tab
 expect_said "$CAPTION" "Binär $text." "$binary255 $selected."
+step "where am I" KP_Enter
+# Pressed again within Orca's double-click time, the title key would ask for the status bar.
+xdotool key Escape
+expect_said "$CAPTION" "Binär $text." "$binary255 $selected."
+expect_shown "Binär $binary255 \$"
+# The menu opens on its first item, which has its name alone (Qt's texts
+# are German in any session).
+for key in shift+F10 Menu; do
+    step "$key" "$key"
+    expect_said "$CAPTION" "Ausschneiden." "$CAPTION $frame."
+    expect_shown "Ausschneiden"
+    step "Escape" Escape
+    settle "$CAPTION"
+done
 
 step "Shift+Tab twice, type abc, Tab three times to the button" shift+Tab shift+Tab a b c Tab Tab Tab
 expect_heard 10 "dez - Zahl umwandeln $push_button"
 step "Space on the button" space
 expect_heard 10 "$alert zelvano" "'abc' ist kein gültiger Integerwert." "OK $push_button"
+expect_shown "zelvano $alert" "OK $push_button"
 box=$(find_window 10 "$APP_PID" '^zelvano$') || fail "no error box"
 step "Ctrl+C on OK" ctrl+c
 wait_until 5 clipboard_is "'abc' ist kein gültiger Integerwert." ||
@@ -234,7 +381,23 @@ expect_heard 20 "'$(printf '%0399d' 0) … 4.533 weitere Zeichen … $(printf '%
 step "Enter on OK" Return
 expect_heard 10 "dez - Zahl umwandeln $push_button"
 
+# A paste past the field's bound, four times: each box refuses it, and
+# nothing is said to have been pasted.
+head -c 40000 /dev/zero | tr '\0' 7 | xclip -selection clipboard >/dev/null 2>&1
+wait_until 10 clipboard_is "$(head -c 40000 /dev/zero | tr '\0' 7)" || fail "xclip does not offer the clipboard"
+step "Shift+Tab three times to Dezimal, type 1" shift+Tab shift+Tab shift+Tab 1
+expect_heard 20 "Dezimal $text"
+for attempt in 1 2 3 4; do
+    step "Ctrl+V ($attempt)" ctrl+v
+    expect_heard 20 "Der Text wird nicht eingefügt: Er ist 40.000 Zeichen lang, mit dem Text im Feld wären es 40.001, das Feld fasst höchstens 32.767 Zeichen." "OK $push_button"
+    expect_shown "zelvano $alert" "OK $push_button"
+    step "Enter on OK ($attempt)" Return
+    expect_heard 10 "Dezimal $text"
+    ! speech | grep -E "$pasted" || fail "Orca said that the refused text was pasted"
+done
+
 step "close"
+[ -z "${KEEP_LOGS:-}" ] || cp "$ORCA_LOG" "$BRAILLE_LOG" "$KEEP_LOGS"
 # Orca takes its time to shut down, longer than the clean-up waits. Its own
 # guard ends a shutdown that hangs after 10 s with exit code 50; a bound of
 # ours as short would race that guard and fail a slow but clean shutdown.

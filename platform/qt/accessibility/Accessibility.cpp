@@ -2,6 +2,8 @@
 
 #include <QAccessibleWidget>
 #include <QHash>
+#include <QLabel>
+#include <QScreen>
 #include <QVariant>
 #include <QWidget>
 
@@ -54,11 +56,31 @@ void Accessibility::Announce(QWidget& window, const QString& text)
         note->setObjectName(name);
         note->setParent(&window);
         note->setGeometry(0, 0, 0, 0);
+        // Orca (43) speaks a notification's name, but writes to braille only the labels inside it.
+        auto* label = new QLabel(note);
+        label->setTextFormat(Qt::PlainText);
     }
     // Qt's bridge (6.4) sends a changed name without the name itself; an object that appears is read afresh.
     note->hide();
-    note->setAccessibleName(text);
+    note->findChild<QLabel*>()->setText(text);
     note->show();
+}
+
+QRect Accessibility::ScreenPixels(const QWidget& widget, const QRectF& rect)
+{
+    const QScreen* screen = widget.screen();
+    const qreal ratio = screen->devicePixelRatio();
+    const QPointF corner = screen->geometry().topLeft();
+    const QRectF pixels((rect.topLeft() - corner) * ratio + corner, rect.size() * ratio);
+    const QPoint topLeft(qRound(pixels.left()), qRound(pixels.top()));
+    return {topLeft, QPoint(qRound(pixels.right()), qRound(pixels.bottom())) - QPoint(1, 1)};
+}
+
+QPoint Accessibility::FromScreenPixels(const QWidget& widget, const QPoint& point)
+{
+    const QScreen* screen = widget.screen();
+    const QPointF corner = screen->geometry().topLeft();
+    return ((point - corner) / screen->devicePixelRatio() + corner).toPoint();
 }
 
 } // namespace zelvano

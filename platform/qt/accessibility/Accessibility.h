@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAccessible>
+#include <QRect>
 #include <QString>
 
 class QWidget;
@@ -24,6 +25,12 @@ public:
     // Has the screen reader say text for window, again if it is the same text, without moving the focus or
     // changing what the screen shows. Does nothing while no assistive technology listens; does not fail.
     static void Announce(QWidget& window, const QString& text);
+
+    // Returns rect, in Qt's coordinates on the widget's screen, in the screen's pixels, as AT-SPI gives
+    // coordinates: Qt's AT-SPI bridge (6.4) hands Qt's device-independent ones on unchanged. Does not fail.
+    static QRect ScreenPixels(const QWidget& widget, const QRectF& rect);
+    // Returns point, in the screen's pixels, in Qt's coordinates on the widget's screen. Does not fail.
+    static QPoint FromScreenPixels(const QWidget& widget, const QPoint& point);
 };
 
 } // namespace zelvano

@@ -1,6 +1,12 @@
 #include "platform/qt/controls/EditAccessible.h"
 
-#include <QFontMetrics>
+#include <cmath>
+#include <cstdlib>
+
+#include <QLocale>
+#include <QTextLayout>
+
+#include "platform/qt/accessibility/Accessibility.h"
 
 namespace zelvano {
 
@@ -29,24 +35,11 @@ void* EditAccessible::interface_cast(QAccessible::InterfaceType t)
     return QAccessibleWidget::interface_cast(t);
 }
 
-std::pair<int, int> EditAccessible::HeardSelection() const
-{
-    // Orca (43) speaks each change of selection in a Qt field that has lost the focus ("Text unselected." on
-    // each Tab out, as the field deselects, and in each result set), where it ignores GTK's.
-    if (field()->hasFocus()) {
-        const int start = field()->hasSelectedText() ? field()->selectionStart() : field()->cursorPosition();
-        heardSelection_ = {start, field()->hasSelectedText() ? field()->selectionEnd() : start};
-    }
-    const int end = characterCount();
-    return {std::min(heardSelection_.first, end), std::min(heardSelection_.second, end)};
-}
-
 void EditAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const
 {
-    const auto [start, end] = HeardSelection();
-    const bool selected = selectionIndex == 0 && start < end;
-    *startOffset = selected ? start : 0;
-    *endOffset = selected ? end : 0;
+    const bool selected = selectionIndex == 0 && field()->hasSelectedText();
+    *startOffset = selected ? field()->selectionStart() : 0;
+    *endOffset = selected ? field()->selectionEnd() : 0;
 }
 
 void EditAccessible::setSelection(int selectionIndex, int startOffset, int endOffset)
@@ -59,16 +52,39 @@ void EditAccessible::setSelection(int selectionIndex, int startOffset, int endOf
 QRect EditAccessible::characterRect(int offset) const
 {
     const QString all = field()->text();
-    if (offset < 0 || offset >= all.size()) {
+    if (offset < 0 || offset > all.size()) {
         return {};
     }
-    // Measured from the caret, the one place in the text whose position the public API tells.
-    const QFontMetrics metrics(field()->font());
-    const QRect caret = field()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-    const int x = caret.x() + metrics.horizontalAdvance(all.left(offset)) -
-                  metrics.horizontalAdvance(all.left(field()->cursorPosition()));
-    const QRect rect(x, caret.y(), metrics.horizontalAdvance(all.at(offset)), caret.height());
-    return rect.translated(field()->mapToGlobal(QPoint(0, 0)));
+    // Laid out as the field lays out its text, and placed by the caret, the one place in the text whose
+    // position the public API tells. Qt's caret rectangle (6.4) reaches as far to each side of the caret
+    // line; its centre is the caret.
+    QTextLayout layout(all, field()->font());
+    QTextOption option;
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    option.setTextDirection(field()->layoutDirection());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    // The text starts at a whole pixel, where Qt rounds the caret's place.
+    const QRectF caret = field()->inputMethodQuery(Qt::ImCursorRectangle).toRectF();
+    const qreal origin = std::round(caret.center().x() - line.cursorToX(field()->cursorPosition()));
+    const qreal left = origin + line.cursorToX(offset);
+    // The end of the text has no character: an empty box where the caret stands after it.
+    const qreal right = offset < all.size() ? origin + line.cursorToX(offset + 1) : left;
+    const QRectF rect(std::min(left, right), caret.y(), std::abs(right - left), caret.height());
+    return Accessibility::ScreenPixels(*field(), rect.translated(field()->mapToGlobal(QPointF(0, 0))));
+}
+
+QRect EditAccessible::rect() const
+{
+    return Accessibility::ScreenPixels(*field(), QRectF(QAccessibleWidget::rect()));
+}
+
+int EditAccessible::offsetAtPoint(const QPoint& point) const
+{
+    return field()->cursorPositionAt(
+        field()->mapFromGlobal(Accessibility::FromScreenPixels(*field(), point)));
 }
 
 void EditAccessible::scrollToSubstring(int startIndex, int endIndex)
@@ -79,10 +95,10 @@ void EditAccessible::scrollToSubstring(int startIndex, int endIndex)
 
 QString EditAccessible::attributes(int /*offset*/, int* startOffset, int* endOffset) const
 {
-    // The field has no attributes of its own, but one run over all of it.
+    // One run over all of the text, in the widget's language, which screen readers pick a voice by.
     *startOffset = 0;
     *endOffset = characterCount();
-    return {};
+    return QStringLiteral("language:") + field()->locale().bcp47Name() + QLatin1Char(';');
 }
 
 void EditAccessible::replaceText(int startOffset, int endOffset, const QString& text)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <utility>
 
 #include <QAccessibleWidget>
 #include <QLineEdit>
@@ -10,8 +9,9 @@ namespace zelvano {
 
 // The accessible interface of a single-line field that shows its text (no password mode), over QLineEdit's
 // public API. It differs from Qt's own (6.4) in two answers: the text attributes at any offset are one run
-// over the whole text, where Qt answers an empty run, from which screen readers build a line one character
-// short; and a field without the focus tells the selection it had when it lost it.
+// over the whole text, in the field's language, where Qt answers an empty run, from which screen readers
+// build a line one character short; and each character's box is where its glyph is drawn, in the screen's
+// pixels.
 class EditAccessible : public QAccessibleWidget,
                        public QAccessibleTextInterface,
                        public QAccessibleEditableTextInterface {
@@ -23,14 +23,13 @@ public:
     }
 
     [[nodiscard]] QString text(QAccessible::Text t) const override;
+    // The field's box in the screen's pixels, as its characters' boxes.
+    [[nodiscard]] QRect rect() const override;
     [[nodiscard]] QAccessible::State state() const override;
     void* interface_cast(QAccessible::InterfaceType t) override;
 
     void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
-    [[nodiscard]] int selectionCount() const override
-    {
-        return HeardSelection().first < HeardSelection().second;
-    }
+    [[nodiscard]] int selectionCount() const override { return field()->hasSelectedText() ? 1 : 0; }
     void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
     void removeSelection(int /*selectionIndex*/) override { field()->deselect(); }
     void setSelection(int selectionIndex, int startOffset, int endOffset) override;
@@ -41,11 +40,10 @@ public:
         return field()->text().mid(startOffset, std::max(endOffset - startOffset, 0));
     }
     [[nodiscard]] int characterCount() const override { return static_cast<int>(field()->text().size()); }
+    // In the screen's pixels, as AT-SPI counts them: each character's box covers its glyph, the end of the
+    // text an empty box at the caret after it; an empty rectangle past the end.
     [[nodiscard]] QRect characterRect(int offset) const override;
-    [[nodiscard]] int offsetAtPoint(const QPoint& point) const override
-    {
-        return field()->cursorPositionAt(field()->mapFromGlobal(point));
-    }
+    [[nodiscard]] int offsetAtPoint(const QPoint& point) const override;
     void scrollToSubstring(int startIndex, int endIndex) override;
     QString attributes(int offset, int* startOffset, int* endOffset) const override;
     void deleteText(int startOffset, int endOffset) override
@@ -57,10 +55,6 @@ public:
 
 private:
     [[nodiscard]] QLineEdit* field() const { return static_cast<QLineEdit*>(widget()); }
-    // The selection's start and end as the screen reader was last told them while the field had the focus.
-    [[nodiscard]] std::pair<int, int> HeardSelection() const;
-
-    mutable std::pair<int, int> heardSelection_;
 };
 
 } // namespace zelvano

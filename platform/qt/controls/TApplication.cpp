@@ -27,7 +27,9 @@ TApplication::TApplication(int& argc, char** argv, const TResources& resources)
     // WM_CLASS is the title, which the desktop entry names; Wayland matches the entry by its file name.
     setApplicationName(title_);
     setDesktopFileName(QStringLiteral(ZELVANO_APP_ID));
-    // The program speaks German whatever the desktop's language, and so must Qt's own menus and buttons.
+    // The program speaks German whatever the desktop's language, and so must Qt's own menus and buttons; the
+    // locale is what assistive tools read as the application's language (Qt's bridge, 6.4, answers it).
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     if (qtTranslator_.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
                            QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         installTranslator(&qtTranslator_);

@@ -12,7 +12,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QStyleHints>
+#include <QSignalBlocker>
 
 #include "platform/qt/accessibility/Accessibility.h"
 #include "platform/qt/controls/EditAccessible.h"
@@ -80,7 +80,15 @@ void TEdit::focusOutEvent(QFocusEvent* event)
 {
     const Qt::FocusReason reason = event->reason();
     leftWithWindow_ = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+    // Qt (6.4) reports the selection it drops here while the field is still the screen reader's focus, so
+    // Orca (43) says "Text unselected." on every Tab; the line control's signals carry that report.
+    QObject* control = nullptr;
+    for (QObject* child : children()) {
+        control = child->inherits("QWidgetLineControl") ? child : control;
+    }
+    const QSignalBlocker quiet(control);
     QLineEdit::focusOutEvent(event);
+    update();
 }
 
 // Qt's line edit takes a pasted text whole, its line breaks shown as blanks, and its paste fetches the text
@@ -150,11 +158,11 @@ void TEdit::contextMenuEvent(QContextMenuEvent* event)
     // Qt's menu with Qt's texts; Qt's own fetches the whole clipboard to enable Paste, this one asks.
     auto* menu = new QMenu(this);
     const auto add = [this, menu](const char* text, QKeySequence::StandardKey key, bool enabled, auto slot) {
-        QString entry = QLineEdit::tr(text);
-        if (key != QKeySequence::UnknownKey && QGuiApplication::styleHints()->showShortcutsInContextMenus()) {
-            entry += QLatin1Char('\t') + QKeySequence(key).toString(QKeySequence::NativeText);
-        }
-        menu->addAction(entry, this, slot)->setEnabled(enabled);
+        // The shortcut as the item's own, not after a tab in its text: a screen reader reads it as such.
+        QAction* item = menu->addAction(QLineEdit::tr(text), this, slot);
+        item->setShortcut(key);
+        item->setShortcutContext(Qt::WidgetShortcut);
+        item->setEnabled(enabled);
     };
     const bool editable = !isReadOnly();
     const bool selected = hasSelectedText() && echoMode() == QLineEdit::Normal;
@@ -176,6 +184,17 @@ void TEdit::contextMenuEvent(QContextMenuEvent* event)
         &QLineEdit::selectAll);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
+    // Opened by a key, the menu starts on its first item, as the desktop's menus do; Qt (6.4) starts on none,
+    // so a screen reader hears nothing until an arrow key.
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        const QList<QAction*> items = menu->actions();
+        const auto first = std::find_if(items.cbegin(), items.cend(), [](const QAction* item) {
+            return item->isEnabled() && !item->isSeparator();
+        });
+        if (first != items.cend()) {
+            menu->setActiveAction(*first);
+        }
+    }
 }
 
 void TEdit::dropEvent(QDropEvent* event)

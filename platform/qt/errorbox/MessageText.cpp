@@ -10,7 +10,9 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
+#include "platform/qt/accessibility/Accessibility.h"
 #include "platform/qt/errorbox/LineBreak.h"
+#include "platform/qt/errorbox/MessageTextAccessible.h"
 #include "platform/qt/errorbox/SpokenMessage.h"
 
 namespace zelvano {
@@ -23,14 +25,17 @@ constexpr char16_t kFsi = u'\u2068';
 constexpr char16_t kPdi = u'\u2069';
 
 // The text the view shows for source: a paragraph per line, and the part from quoteStart to quoteEnd isolated
-// on each of its lines. Appends to sourceAt where each position of it stands in source.
-QString Shown(QStringView source, qsizetype quoteStart, qsizetype quoteEnd, std::vector<qsizetype>& sourceAt)
+// on each of its lines. Appends to sourceAt where each position of it stands in source, and to added whether
+// it is an isolation mark of the view's own.
+QString Shown(QStringView source, qsizetype quoteStart, qsizetype quoteEnd, std::vector<qsizetype>& sourceAt,
+              std::vector<bool>& added)
 {
     QString shown;
     // Text that shows source from at on character for character, or stands in for what starts at at.
     const auto show = [&](QStringView text, qsizetype at, bool standIn) {
         for (qsizetype i = 0; i < text.size(); ++i) {
             sourceAt.push_back(standIn ? at : at + i);
+            added.push_back(standIn && text[i] != u'\n');
         }
         shown.append(text);
     };
@@ -96,9 +101,28 @@ MessageText::MessageText(const QString& message, qsizetype quoteStart, qsizetype
         return at <= head_ ? at : std::max(at - tail_, qsizetype(0)) + gapEnd_;
     };
     const qsizetype start = toSource(quoteStart);
-    const QString shown = Shown(message.first(head_) + gap + message.sliced(tail_), start,
-                                std::max(start, toSource(quoteEnd)), sourceAt_);
+    const QString source = message.first(head_) + gap + message.sliced(tail_);
+    std::vector<bool> added;
+    const QString shown = Shown(source, start, std::max(start, toSource(quoteEnd)), sourceAt_, added);
+    // Read as shown but for the isolation marks, and each line break as the message has it.
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        if (added[i]) {
+            continue;
+        }
+        const qsizetype at = sourceAt_[i];
+        const bool lineBreak = shown[i] == u'\n' && IsLineBreak(source[at].unicode());
+        const QStringView read =
+            lineBreak ? QStringView(source).sliced(at, source.sliced(at).startsWith(u"\r\n") ? 2 : 1)
+                      : QStringView(shown).sliced(i, 1);
+        readText_.append(read);
+        readAt_.insert(readAt_.end(), read.size(), int(i));
+    }
+    readAt_.push_back(int(shown.size()));
 
+    // Before the view's first accessibility event, or Qt keeps its own interface, which reads the marks.
+    Accessibility::GiveInterface(staticMetaObject.className(), [](QObject* view) -> QAccessibleInterface* {
+        return new MessageTextAccessible(static_cast<MessageText*>(view));
+    });
     setReadOnly(true);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setUndoRedoEnabled(false);
@@ -130,6 +154,16 @@ qsizetype MessageText::MessageAt(int position, bool roundUp) const
         return at - gapEnd_ + tail_;
     }
     return roundUp ? tail_ : head_;
+}
+
+int MessageText::ReadOffset(int position) const
+{
+    return int(std::lower_bound(readAt_.cbegin(), readAt_.cend(), position) - readAt_.cbegin());
+}
+
+int MessageText::ShownPosition(int offset) const
+{
+    return readAt_[std::clamp(offset, 0, int(readAt_.size()) - 1)];
 }
 
 QString MessageText::MessagePart(int from, int to) const

@@ -22,6 +22,13 @@ public:
     // Returns the part of the message shown from position from to position to: all of what a line break, an
     // isolation mark or the short form's gap stands for that the range touches.
     [[nodiscard]] QString MessagePart(int from, int to) const;
+    // Returns the text a screen reader reads: as shown, without the view's own isolation marks, each line
+    // break as the message has it; a copy of it gives the message's own characters.
+    [[nodiscard]] const QString& ReadText() const { return readText_; }
+    // Returns the offset in ReadText() of the view's position: of the first character read at or after it.
+    [[nodiscard]] int ReadOffset(int position) const;
+    // Returns the view's position of ReadText()'s offset, clamped to the text.
+    [[nodiscard]] int ShownPosition(int offset) const;
     // Lays the text out width pixels wide and returns the size it needs: as wide as its longest line where
     // nothing wraps, else width; as tall as its lines, or any height above maxHeight once it passes that.
     [[nodiscard]] QSize TextSize(int width, int maxHeight);
@@ -40,6 +47,8 @@ private:
     qsizetype gapEnd_;                // where the source's end starts
     qsizetype tail_;                  // where the end starts in the message
     std::vector<qsizetype> sourceAt_; // where each position of the view's text stands in the source
+    QString readText_;
+    std::vector<int> readAt_; // the view's position of each character of readText_, and of its end
 };
 
 } // namespace zelvano

@@ -67,8 +67,9 @@ private slots:
         QCOMPARE(accessible->role(), QAccessible::EditableText);
     }
 
-    // The selection a field drops as the focus leaves it is not news to a listener: it is read as it was.
-    void selectionLeftBehindIsReadAsItWas()
+    // A field the focus left tells no selection, as it shows none: screen readers join the selections of
+    // neighbouring fields into the value of the one they are asked about.
+    void fieldLeftTellsNoSelection()
     {
         ZELVANO_SKIP_WITHOUT_FOCUS();
         TwoFields fields;
@@ -91,8 +92,8 @@ private slots:
         QTRY_COMPARE(second->selectedText(), u"000FF"_s);
         QVERIFY(!first->hasSelectedText());
         reading->selection(0, &start, &end);
-        QCOMPARE(std::pair(start, end), std::pair(0, 3));
-        QCOMPARE(reading->selectionCount(), 1);
+        QCOMPARE(std::pair(start, end), std::pair(0, 0));
+        QCOMPARE(reading->selectionCount(), 0);
     }
 
     // The selection on keyboard entry waits until the focus is reported, but never for a key or a click.

@@ -40,7 +40,7 @@ text = pyatspi.findDescendant(box, lambda a: a.getRole() == pyatspi.ROLE_TEXT).q
 said = {"description": box.description, "text": text.getText(0, -1)}
 expected = {
     "description": "'7 Nullzeichen 8' ist kein gültiger Integerwert.",
-    "text": "'\u20667\u24008\u2069' ist kein gültiger Integerwert.",
+    "text": "'7\u24008' ist kein gültiger Integerwert.",
 }
 for key, value in said.items():
     print(f"{key}: {value!r}")

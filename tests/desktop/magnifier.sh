@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# What a screen magnifier that follows the text reads: each character's box
+# in the three fields, through AT-SPI as the magnifier asks for it, against
+# the glyphs in a screenshot (character_extents.py); where the window
+# opens, after it moved, and with the form scrolled in a window smaller than
+# its controls.
+# Usage: magnifier.sh PROGRAM [SCALE]
+#   SCALE: QT_SCALE_FACTOR, 1 (the default) or 2
+source "$(dirname "$0")/lib.sh"
+program=$1
+scale=${2:-1}
+size=1280x1024
+here=$(dirname "$0")
+
+# A private session bus for the accessibility bus that the program and the
+# reader of the tree share; dbus-run-session ends the bus when its child
+# ends.
+start_session_bus()
+{
+    # shellcheck disable=SC2016
+    dbus-run-session -- sh -c 'echo $$ >"$1.pid" && echo "$DBUS_SESSION_BUS_ADDRESS" >"$1.tmp" &&
+        mv "$1.tmp" "$1" && exec sleep 3600' sh "$WORK/bus" >"$WORK/bus.log" 2>&1 &
+    wait_until 10 test -s "$WORK/bus" || fail "no session bus: $(cat "$WORK/bus.log")"
+    PIDS+=("$(cat "$WORK/bus.pid")")
+    DBUS_SESSION_BUS_ADDRESS=$(cat "$WORK/bus")
+    export DBUS_SESSION_BUS_ADDRESS
+}
+
+# extents_match: succeeds once every box matches its glyph; what was wrong
+# the last time stays in $WORK/extents.
+extents_match()
+{
+    /usr/bin/python3 "$here/character_extents.py" "$APP_PID" "$size" "$scale" >"$WORK/extents" 2>&1
+}
+
+# expect_extents WHEN: waits until the boxes match the screen, as a repaint
+# may come after the text is there.
+expect_extents()
+{
+    wait_until 10 extents_match || fail "$1: $(cat "$WORK/extents")"
+    echo "$1: $(cat "$WORK/extents")"
+}
+
+# field_top NAME: the field's top edge on the screen, from the last check.
+field_top()
+{
+    sed -n "s/.* $1='[^']*'@[0-9]*,\([0-9]*\).*/\1/p" "$WORK/extents"
+}
+
+start_display "$size"
+start_wm
+start_session_bus
+start_zelvano env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_SCALE_FACTOR="$scale" "$program"
+# -1 in Dezimal, its results in the others, and the focus on the button,
+# so that no field shows a caret or a selection. Ones and Fs are glyphs
+# that never touch.
+xdotool type --delay 50 -- -1
+xdotool key --delay 50 Tab Tab Tab space
+expect_extents "where the window opens"
+top=$(field_top Dezimal)
+
+xdotool windowmove "$MAIN" 37 211
+wait_until 10 sh -c "[ \"\$(xwininfo -id $MAIN | sed -n 's/^ *Absolute upper-left X: *//p')\" != 369 ]" ||
+    fail "the window did not move"
+expect_extents "after the window moved"
+moved=$(field_top Dezimal)
+
+# Lower than its controls: scroll bars, and the button brought into view
+# scrolls the fields up.
+xdotool windowsize "$MAIN" $((560 * scale)) $((100 * scale))
+wait_until 10 sh -c "xwininfo -id $MAIN | grep -qx ' *Height: $((100 * scale))'" || fail "the window kept its size"
+xdotool key --delay 50 shift+Tab Tab
+expect_extents "with the form scrolled"
+scrolled=$(field_top Dezimal)
+[ "$scrolled" -lt "$moved" ] || fail "the form did not scroll (Dezimal at y $scrolled, before $moved)"
+[ "$moved" != "$top" ] || fail "Dezimal stayed at y $top as the window moved"
+close_with_alt_f4 "$MAIN"
+expect_exit_code "$APP_PID" 0
+echo "passed"
