@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2027 Die Zelvano-Entwickler <zelvano@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows build: wide-character functions, Windows 10's API, the C++ runtime linked in so that
 # zelvano.exe runs alone, and the same bytes from the same sources wherever they are built.
 add_compile_definitions(UNICODE _UNICODE NOMINMAX WIN32_LEAN_AND_MEAN _WIN32_WINNT=0x0A00 WINVER=0x0A00)

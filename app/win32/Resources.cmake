@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2027 Die Zelvano-Entwickler <zelvano@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows resources of zelvano.exe: the icon MAINICON, drawn at build time from the desktop's picture in
 # every size Windows asks for, the version and the manifest (common controls 6, per-monitor DPI awareness).
 # Included by app/CMakeLists.txt, so that the commands making the files are seen by the program's target.

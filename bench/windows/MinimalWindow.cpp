@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 Die Zelvano-Entwickler <zelvano@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The least a Win32 program needs for the same window: the seven stock controls at their places in the same
 // font, the dialog keys, nothing else. What zelvano.exe's start is measured against.
 #include <windows.h>

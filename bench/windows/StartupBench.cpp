@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 Die Zelvano-Entwickler <zelvano@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of two window programs, measured in one run in interleaved rounds: from CreateProcess until the
 // window of the class given is visible with nothing left to paint, once the program waits for input; then
 // the memory the process holds, and the window is closed.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2027 Die Zelvano-Entwickler <zelvano@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up and memory of zelvano.exe under Wine, on a private X display with
 # a window manager and a fresh prefix, against a minimal Win32 window.
 # Usage: bench/windows/startup.sh [ROUNDS]   (after building the windows preset)

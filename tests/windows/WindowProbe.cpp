@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 Die Zelvano-Entwickler <zelvano@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads what a user sees of another program's windows, through the window messages and the accessibility
 // interface any program may use, and starts programs with a show request. One command a run:
 //   WindowProbe window CLASS           the top-level window of that class: its state and each child's

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2027 Die Zelvano-Entwickler <zelvano@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a screen reader gets of zelvano.exe through the platform's
 # accessibility interface (MSAA, as Wine implements it): each field named by
 # its label with its text as value, the button by its caption, before and

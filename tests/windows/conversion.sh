@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2027 Die Zelvano-Entwickler <zelvano@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # zelvano.exe under Wine as a user meets it: the window's place, look and
 # initial state, conversions by click, Space and Enter on the button, the
 # keys that do nothing, the focus keys, and closing with exit code 0.

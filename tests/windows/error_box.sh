@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2027 Die Zelvano-Entwickler <zelvano@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The error box of zelvano.exe under Wine, with the program under the file
 # name given: its caption (the title made from that name), its text quoting
 # exactly what was typed or pasted, the window disabled while it is shown,

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2027 Die Zelvano-Entwickler <zelvano@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the tests of zelvano.exe under Wine: the private X display and
 # window manager of tests/desktop/lib.sh, a private Wine prefix, and the
 # probe that reads the program's windows from outside.

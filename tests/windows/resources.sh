@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2027 Die Zelvano-Entwickler <zelvano@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What Windows reads from zelvano.exe itself: the icon MAINICON in every size
 # from 16 to 256 pixels, the version resource with the project's version and
 # licence, the manifest with the common controls 6 and per-monitor DPI

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2027 Die Zelvano-Entwickler <zelvano@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # zelvano.exe under Wine at a screen resolution (dots per inch) and when the
 # user makes it small: the window keeps its outer place and size, the font
 # follows the resolution and the controls the font's height; scroll bars

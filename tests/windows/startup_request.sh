@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2027 Die Zelvano-Entwickler <zelvano@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # zelvano.exe started by another Windows program with a show request: a
 # maximize request opens it maximized; minimized without activation leaves
 # only the task bar entry until the user restores it, which shows the window

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2027 Die Zelvano-Entwickler <zelvano@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a Windows program under Wine in the prefix given, made on first use,
 # without a display: what the build's unit tests run in.
 # Usage: wine-run.sh PREFIX PROGRAM ARGS...

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2027 Die Zelvano-Entwickler <zelvano@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Compares the window's two stored layouts, the Qt Designer file and the
 Windows side's table: the same window, the same controls in the same order
 with the same kinds, texts, positions and sizes, the same tab order and the
