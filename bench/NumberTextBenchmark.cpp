@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die Zelvano-Entwickler <zelvano@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each conversion beside the standard library's nearest equivalent on one
 // fixed corpus; prints both medians and their ratio, for information only.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die Zelvano-Entwickler <zelvano@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spoken form of the error box's message, for the message of a 1,000,000- and of a 40,000,000-digit
 // text; prints Google Benchmark's figures (use --benchmark_repetitions for medians).
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Die Zelvano-Entwickler <zelvano@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # zelvano_add_qt_test(NAME SOURCES...): a QtTest program, registered as a
 # CTest test on the offscreen platform, which needs no display. It links the
 # shared test main and modal-box probe.

@@ -1,4 +1,6 @@
 #pragma once
+// SPDX-FileCopyrightText: 2026 Die Zelvano-Entwickler <zelvano@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <cstdint>
 #include <string>

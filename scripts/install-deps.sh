@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Die Zelvano-Entwickler <zelvano@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages of the groups named, and only those that are
 # missing.
 # Usage: install-deps.sh GROUP...

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Die Zelvano-Entwickler <zelvano@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes docs/pictures/error-box-minimal-system.png: the error box as a user of
 # a minimal Debian system sees it, with the package and only what it depends
 # on installed into a minbase root, and the faces fontconfig picks there. The

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Die Zelvano-Entwickler <zelvano@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the upstream release tarball zelvano_VERSION.orig.tar.xz from a
 # commit's tracked files without debian/, and prints its path. The same
 # commit always gives the same bytes: git archive writes the entries in tree

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Die Zelvano-Entwickler <zelvano@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Opens the window: installs what building and running need, builds the
 # release build where it is missing or out of date, then runs the program with
 # any arguments given here (for instance -maximized or -iconic).

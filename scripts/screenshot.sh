@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Die Zelvano-Entwickler <zelvano@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes every picture in docs/ from the real program on private X servers
 # with a window manager, so that none goes stale: docs/screenshot.png, the
 # window after converting -1, and in docs/pictures/ the window on a small

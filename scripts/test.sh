@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Die Zelvano-Entwickler <zelvano@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, then builds and runs every test: first the unit,
 # window and fuzz tests with AddressSanitizer and UndefinedBehaviorSanitizer,
 # then zelvano.exe cross-built for Windows, its installer and zip, with their

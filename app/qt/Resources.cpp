@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 Die Zelvano-Entwickler <zelvano@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Resources.h"
 
 // Compiled in as XPM, which Qt reads without searching for an image plugin.

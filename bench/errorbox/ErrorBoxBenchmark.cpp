@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die Zelvano-Entwickler <zelvano@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times a click on Button1 of the conversion window, with Edit1 holding a text that is no integer, to the
 // end of the error box's first painted frame, for every kind of text that once made the box slow, and
 // reports the process's memory around it. Run with -platform offscreen, or under X.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die Zelvano-Entwickler <zelvano@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Edit1 of the conversion window with a long text, the focus in it and the caret at its end: the process's
 // CPU use while the user does nothing (the caret blinks), and the time from a key press at the end of the
 // text to the end of the field's next painted frame, at the field's bound and past it. Then the memory that

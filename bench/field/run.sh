@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Die Zelvano-Entwickler <zelvano@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Field benchmark on a private Xvfb with openbox, as a user's desktop runs
 # the window: prints idle CPU and key-press-to-frame medians of Edit1 at
 # 32,767 digits (the field's bound), and past it at 100,000, 1,000,000 and

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2027 Die Zelvano-Entwickler <zelvano@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The window a screen reader user compares with: GTK 3's stock entries, three
 labelled ones and a button laid out as Zelvano's, and its stock message
 dialog for a text that is not a number."""

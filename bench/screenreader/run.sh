@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2027 Die Zelvano-Entwickler <zelvano@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Screen reader latency beside GTK 3: Zelvano and a GTK 3 window of the same
 # three labelled entries and a button (gtk_peer.py) run side by side under
 # one Orca on a private Xvfb with openbox; rounds alternate between them.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die Zelvano-Entwickler <zelvano@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of the start-up benchmark: the conversion window's seven controls
 // made as plain Qt widgets, with the same texts, places and face, and nothing
 // of the program's own layer. What zelvano takes beyond this is the layer's

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die Zelvano-Entwickler <zelvano@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures one start of a program on an X display without a window manager:
 // the time from exec to its first top-level window being mapped, the time to
 // its first drawn frame, and its peak resident memory.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Die Zelvano-Entwickler <zelvano@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up benchmark: zelvano against the same window made as bare Qt widgets
 # (bare_window, the floor: what zelvano takes beyond it is its own layer's
 # cost), xcalc and speedcrunch, interleaved, on a private Xvfb without a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die Zelvano-Entwickler <zelvano@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any byte string: ParseIntegerText must agree with a plain reference
 // reading, its values must survive a round trip through their decimal text,
 // and every rejection must carry exactly the message for that text.

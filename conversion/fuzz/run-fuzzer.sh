@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Die Zelvano-Entwickler <zelvano@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the fuzzer for a fixed number of inputs from a fixed seed, keeps its
 # log, and prints how many inputs it tried.
 set -euo pipefail

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die Zelvano-Entwickler <zelvano@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Another X client that owns a selection with a text and answers requests
 // for it as a slow, hung or dying program would. It writes a line to LOG
 // for each request (the target's name) as it arrives, and "cleared" when

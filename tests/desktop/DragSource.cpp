@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die Zelvano-Entwickler <zelvano@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window of another program for the real-display tests: pressed, it drags
 // the text given on its command line, as a text editor drags a selection.
 // Prints "started" as the drag begins, "accepted" when the window under the

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2027 Die Zelvano-Entwickler <zelvano@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Compares what a screen magnifier reads of the program's text fields, each
 character's box (AT-SPI's character extents, in screen coordinates), with
 the glyphs on the screen: each box must cover its glyph's ink within a

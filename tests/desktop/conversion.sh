@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Die Zelvano-Entwickler <zelvano@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A user's conversion end to end: typed text, the button, the results read
 # back through the clipboard; then an invalid text and its error box.
 # Usage: conversion.sh PROGRAM

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2027 Die Zelvano-Entwickler <zelvano@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 """An X display on 127.0.0.1 in front of a local X server, over a slow link.
 
 Usage: delaying_proxy.py X-SOCKET DELAY-MS [mute]

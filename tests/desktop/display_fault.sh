@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Die Zelvano-Entwickler <zelvano@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts on a display that is there but cannot serve a window: the program
 # says why in one German line on stderr and ends with exit code 1, soon,
 # whatever the display does, and leaves no core.

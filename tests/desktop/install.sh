@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Die Zelvano-Entwickler <zelvano@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed files as a desktop and Debian check them: the desktop entry,
 # the AppStream metainfo, the themed icons, the man pages.
 # Usage: install.sh BUILD-DIR

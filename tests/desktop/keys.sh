@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Die Zelvano-Entwickler <zelvano@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop's keys in a field, on a German keyboard: Alt with a letter
 # types nothing, AltGr types what it gives.
 # Usage: keys.sh PROGRAM CLIPBOARD-OWNER

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Die Zelvano-Entwickler <zelvano@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the real-display tests: a private X server and window manager per
 # test, bounded waits, and clean-up of everything the test started.
 # shellcheck shell=bash

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2027 Die Zelvano-Entwickler <zelvano@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a screen magnifier that follows the text reads: each character's box
 # in the three fields, through AT-SPI as the magnifier asks for it, against
 # the glyphs in a screenshot (character_extents.py); where the window

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Die Zelvano-Entwickler <zelvano@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts where no window can be opened: the program says why in one German
 # line on stderr and ends with exit code 1, not with Qt's abort (134).
 # Usage: no_display.sh PROGRAM PLATFORM-PLUGIN-FOLDER CASE

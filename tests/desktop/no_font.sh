@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Die Zelvano-Entwickler <zelvano@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # With fontconfig pointing at an empty font folder every character is drawn
 # as an empty box: the program says so once on stderr and keeps working.
 # Usage: no_font.sh PROGRAM

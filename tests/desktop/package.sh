@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Die Zelvano-Entwickler <zelvano@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package as Debian builds it: the upstream release tarball, with
 # debian/ added, built as source and binary by dpkg-buildpackage, its tests run
 # in the build, clean under lintian, hardened, accepted into a software

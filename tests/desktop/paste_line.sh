@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Die Zelvano-Entwickler <zelvano@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Texts with line breaks, put on the real clipboard and the primary selection
 # by another program or dragged from one, go into the fields up to their first
 # line break, whichever way the user pastes.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Die Zelvano-Entwickler <zelvano@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Pasting from another X client that owns the clipboard or the primary
 # selection and answers at once, late, never, or dies mid-transfer: each
 # paste asks it for the text once; where nothing comes the field keeps its

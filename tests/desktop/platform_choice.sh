@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Die Zelvano-Entwickler <zelvano@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Which Qt platform the program runs on: X11 wherever an X display is
 # reachable, even inside a Wayland session, and the user's own choice always.
 # Usage: platform_choice.sh PROGRAM

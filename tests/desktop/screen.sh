@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Die Zelvano-Entwickler <zelvano@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window on a given screen, as a user sees it there: where its frame
 # lies, and, after converting -1, whether every text shows whole. Saves a
 # screenshot of the screen and one of the window with its frame, and prints

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Die Zelvano-Entwickler <zelvano@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a blind user hears: Orca reads the window as the keyboard goes
 # through it, the results of a conversion, and the error box with its
 # message, a very long one in short. Each step ends with Orca's "read title"

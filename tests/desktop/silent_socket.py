@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Die Zelvano-Entwickler <zelvano@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A display socket that accepts connections and never says a word.
 
 Usage: silent_socket.py KIND WAYLAND-PATH

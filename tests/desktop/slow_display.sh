@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2027 Die Zelvano-Entwickler <zelvano@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts on an X display over a slow link, as a remote display far away
 # gives: the program waits for a display that answers however slowly, and
 # gets its window; a display that answers the connection and then falls

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Die Zelvano-Entwickler <zelvano@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A normal start as the window manager sees it: the frame's place and size,
 # the caption, the task bar title, the focus; then Alt+F4 or the close button
 # ends the program with exit code 0.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Die Zelvano-Entwickler <zelvano@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The start-up request from the launcher's switches, as the window manager
 # sees it.
 # Usage: startup_request.sh PROGRAM iconic|maximized|ignored

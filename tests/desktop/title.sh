@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Die Zelvano-Entwickler <zelvano@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The application title comes from the executable's file name: a copy of the
 # program under another name shows it in the task bar entry and as the error
 # box's caption.

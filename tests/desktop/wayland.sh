@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Die Zelvano-Entwickler <zelvano@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program on a Wayland session without X: a private headless weston, no
 # DISPLAY, no QT_QPA_PLATFORM, no Xwayland.
 # Usage: wayland.sh start-and-end PROGRAM

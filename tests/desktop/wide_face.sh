@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Die Zelvano-Entwickler <zelvano@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The binary field in a face wider than the design font, DejaVu Sans, the
 # one left where fontconfig knows no other: 32 digits overflow the field, and
 # it must still show the start of its text. Its first digits must look

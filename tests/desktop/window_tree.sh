@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2027 Die Zelvano-Entwickler <zelvano@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program's X windows and all their children, as the X server holds
 # them, are the same before an error box opens and after it has closed: the
 # box leaves no window behind, in the main window or beside it.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die Zelvano-Entwickler <zelvano@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ZELVANO_CONVERSIONS conversions in a row through the real window (10,000
 // under the sanitizers, which check every one; 500 in other builds), valid and
 // invalid alternately, each invalid one through the error box. Prints the

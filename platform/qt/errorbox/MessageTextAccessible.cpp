@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2027 Die Zelvano-Entwickler <zelvano@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/errorbox/MessageTextAccessible.h"
 
 #include <algorithm>

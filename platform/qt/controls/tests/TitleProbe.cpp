@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Die Zelvano-Entwickler <zelvano@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the application title that this executable gets under its current
 // file name, so a test can copy it under other names.
 #include <QTextStream>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Die Zelvano-Entwickler <zelvano@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a screen reader is given of an error box whose message holds a NUL,
 # at which a text on the accessibility bus ends: the box's description and
 # its text, read over AT-SPI, hold the whole message.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Die Zelvano-Entwickler <zelvano@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a QtTest program of the error box on a private X server with openbox,
 # so that what the window manager offers and real focus and clipboard are
 # part of the test.
