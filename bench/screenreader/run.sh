@@ -30,19 +30,6 @@ fi
 
 source "$(dirname "${BASH_SOURCE[0]}")/../../tests/desktop/lib.sh"
 
-# A private session bus for Orca, its accessibility bus and both programs;
-# dbus-run-session ends the bus when its child ends.
-start_session_bus()
-{
-    # shellcheck disable=SC2016
-    dbus-run-session -- sh -c 'echo $$ >"$1.pid" && echo "$DBUS_SESSION_BUS_ADDRESS" >"$1.tmp" &&
-        mv "$1.tmp" "$1" && exec sleep 3600' sh "$WORK/bus" >"$WORK/bus.log" 2>&1 &
-    wait_until 10 test -s "$WORK/bus" || fail "no session bus: $(cat "$WORK/bus.log")"
-    PIDS+=("$(cat "$WORK/bus.pid")")
-    DBUS_SESSION_BUS_ADDRESS=$(cat "$WORK/bus")
-    export DBUS_SESSION_BUS_ADDRESS
-}
-
 # start_orca: Orca without a speech engine and without its debug file, which
 # would slow it; each utterance goes with its time to $SPOKEN.
 start_orca()

@@ -302,3 +302,18 @@ drawn()
 {
     import -window "$1" "$WORK/drawn.png" && [ "$(identify -format %k "$WORK/drawn.png")" -gt 16 ]
 }
+
+# start_session_bus: a private session bus for the program, its accessibility
+# bus and whatever reads them (Orca, a reader of the tree), at
+# DBUS_SESSION_BUS_ADDRESS. dbus-run-session ends the bus itself when its
+# child ends, so only that child goes into PIDS.
+start_session_bus()
+{
+    # shellcheck disable=SC2016
+    dbus-run-session -- sh -c 'echo $$ >"$1.pid" && echo "$DBUS_SESSION_BUS_ADDRESS" >"$1.tmp" &&
+        mv "$1.tmp" "$1" && exec sleep 3600' sh "$WORK/bus" >"$WORK/bus.log" 2>&1 &
+    wait_until 10 test -s "$WORK/bus" || fail "no session bus: $(cat "$WORK/bus.log")"
+    PIDS+=("$(cat "$WORK/bus.pid")")
+    DBUS_SESSION_BUS_ADDRESS=$(cat "$WORK/bus")
+    export DBUS_SESSION_BUS_ADDRESS
+}

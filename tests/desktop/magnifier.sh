@@ -14,20 +14,6 @@ scale=${2:-1}
 size=1280x1024
 here=$(dirname "$0")
 
-# A private session bus for the accessibility bus that the program and the
-# reader of the tree share; dbus-run-session ends the bus when its child
-# ends.
-start_session_bus()
-{
-    # shellcheck disable=SC2016
-    dbus-run-session -- sh -c 'echo $$ >"$1.pid" && echo "$DBUS_SESSION_BUS_ADDRESS" >"$1.tmp" &&
-        mv "$1.tmp" "$1" && exec sleep 3600' sh "$WORK/bus" >"$WORK/bus.log" 2>&1 &
-    wait_until 10 test -s "$WORK/bus" || fail "no session bus: $(cat "$WORK/bus.log")"
-    PIDS+=("$(cat "$WORK/bus.pid")")
-    DBUS_SESSION_BUS_ADDRESS=$(cat "$WORK/bus")
-    export DBUS_SESSION_BUS_ADDRESS
-}
-
 # extents_match: succeeds once every box matches its glyph; what was wrong
 # the last time stays in $WORK/extents.
 extents_match()

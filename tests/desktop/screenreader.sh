@@ -23,21 +23,6 @@ else
     text=text selected=selected frame=frame notification=notification push_button="push button" alert=alert pasted="Pasted|^pasted"
 fi
 
-# start_session_bus: a private session bus for Orca, the accessibility bus
-# it brings up and the program. Stopping dbus-run-session would leave its
-# bus behind; it ends the bus itself when its child ends, so only that child
-# goes into PIDS.
-start_session_bus()
-{
-    # shellcheck disable=SC2016
-    dbus-run-session -- sh -c 'echo $$ >"$1.pid" && echo "$DBUS_SESSION_BUS_ADDRESS" >"$1.tmp" &&
-        mv "$1.tmp" "$1" && exec sleep 3600' sh "$WORK/bus" >"$WORK/bus.log" 2>&1 &
-    wait_until 10 test -s "$WORK/bus" || fail "no session bus: $(cat "$WORK/bus.log")"
-    PIDS+=("$(cat "$WORK/bus.pid")")
-    DBUS_SESSION_BUS_ADDRESS=$(cat "$WORK/bus")
-    export DBUS_SESSION_BUS_ADDRESS
-}
-
 # orca_started: succeeds once Orca has said its first words, in English or
 # German.
 orca_started()
