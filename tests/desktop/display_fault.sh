@@ -33,14 +33,15 @@ silent_socket()
 }
 
 # expect_refusal EXPECTED-LINE COMMAND...: the program, without a Wayland
-# display unless COMMAND names one, must end by itself well before a
-# generous limit, with exit code 1 and exactly the line.
+# display unless COMMAND names one, must end by itself with exit code 1 and
+# exactly the line, well within four times its own bound of 5 s, so that a
+# program that waits for ever fails in seconds.
 expect_refusal()
 {
     local line=$1 code=0
     shift
-    timeout 60 env -u WAYLAND_DISPLAY "$@" >"$WORK/out" 2>"$WORK/err" || code=$?
-    [ "$code" -ne 124 ] || fail "still running after 60 s: $(cat "$WORK/err")"
+    timeout 20 env -u WAYLAND_DISPLAY "$@" >"$WORK/out" 2>"$WORK/err" || code=$?
+    [ "$code" -ne 124 ] || fail "still running after 20 s: $(cat "$WORK/err")"
     [ "$code" -lt 128 ] || fail "ended by signal $((code - 128)): $(cat "$WORK/err")"
     expect "exit code" "$code" 1
     expect "stderr" "$(cat "$WORK/err")" "$line"

@@ -17,6 +17,11 @@ expect "WM_ICON_NAME" "$(property "$MAIN" WM_ICON_NAME)" "zelvano"
 expect "WM_CLASS" "$(property "$MAIN" WM_CLASS)" 'zelvano", "zelvano'
 xprop -id "$MAIN" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "no 32 x 32 window icon"
 expect "maximized or hidden" "$(net_wm_state "$MAIN" | grep -c -e MAXIMIZED -e HIDDEN || true)" 0
+# What the title bar offers, as the window manager tells it.
+actions=$(xprop -id "$MAIN" _NET_WM_ALLOWED_ACTIONS)
+for action in MINIMIZE MAXIMIZE_HORZ MAXIMIZE_VERT CLOSE MOVE RESIZE; do
+    grep -qw "_NET_WM_ACTION_$action" <<<"$actions" || fail "the window manager offers no $action: $actions"
+done
 
 case $how in
 alt-f4)

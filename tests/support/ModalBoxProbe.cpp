@@ -27,7 +27,7 @@ bool ModalBoxProbe::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Show && watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);
         if (widget->isWindow() && widget->isModal()) {
-            Note(widget);
+            boxes_.append(Describe(widget));
             // Dismissed from the box's own loop, once it runs.
             QPointer<QWidget> box(widget);
             QTimer::singleShot(0, widget, [box] {
@@ -40,7 +40,7 @@ bool ModalBoxProbe::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-void ModalBoxProbe::Note(QWidget* box)
+ModalBoxProbe::Box ModalBoxProbe::Describe(const QWidget* box)
 {
     Box seen;
     seen.caption = box->windowTitle();
@@ -53,7 +53,7 @@ void ModalBoxProbe::Note(QWidget* box)
         }
     }
     seen.texts.removeAll(QString());
-    boxes_.append(seen);
+    return seen;
 }
 
 void ModalBoxProbe::Dismiss(QWidget* box)

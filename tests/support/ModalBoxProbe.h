@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "tests/support/UnexpectedBoxGuard.h"
+
 class QWidget;
 
 namespace zelvano {
@@ -29,13 +31,17 @@ public:
     // Forgets the boxes seen so far.
     void Clear() { boxes_.clear(); }
 
+    // Returns what the shown box shows.
+    [[nodiscard]] static Box Describe(const QWidget* box);
+
+    // Closes the box through its OK button, else as Escape would.
+    static void Dismiss(QWidget* box);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Note(QWidget* box);
-    static void Dismiss(QWidget* box);
-
+    UnexpectedBoxGuard::Expecting expecting_;
     QList<Box> boxes_;
 };
 

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "platform/qt/errorbox/ErrorBox.h"
+#include "tests/support/UnexpectedBoxGuard.h"
 
 namespace zelvano {
 
@@ -16,6 +17,7 @@ namespace zelvano {
 // unless inspect did. Returns whether the box was still open after inspect.
 inline bool ShowAndInspect(const QString& message, const std::function<void(QDialog& box)>& inspect)
 {
+    const UnexpectedBoxGuard::Expecting expecting;
     bool stillOpen = false;
     QTimer::singleShot(0, [&] {
         QPointer<QDialog> box = qobject_cast<QDialog*>(QApplication::activeModalWidget());

@@ -7,6 +7,7 @@
 #include <QtMessageHandler>
 
 #include "platform/qt/controls/TApplication.h"
+#include "tests/support/UnexpectedBoxGuard.h"
 
 namespace zelvano {
 
@@ -78,11 +79,13 @@ inline void WaitForLastFrame(QWidget* window)
     } while (false)
 
 // Like QTEST_MAIN, but with the program's own application object, so the
-// tests see its error boundary, title and translations.
+// tests see its error boundary, title and translations, and with every box
+// that no test expects failed at once.
 #define ZELVANO_TEST_MAIN(TestClass)                                                                         \
     int main(int argc, char* argv[])                                                                         \
     {                                                                                                        \
         zelvano::TApplication application(argc, argv);                                                       \
+        const zelvano::UnexpectedBoxGuard guard;                                                             \
         TestClass test;                                                                                      \
         return QTest::qExec(&test, argc, argv);                                                              \
     }

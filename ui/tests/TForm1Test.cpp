@@ -112,7 +112,7 @@ private slots:
         QCOMPARE(form_->Label3->text(), QStringLiteral("Binär"));
     }
 
-    void windowHasTheDesignedFrameAndColours()
+    void windowHasTheDesignedFrame()
     {
         // The offscreen platform's own screen, 800 x 800, is too narrow for
         // the designed place: the window moves left just enough to be on it.
@@ -125,15 +125,50 @@ private slots:
         const QRect expected = frame.isEmpty() ? QRect(199, 269, 601, 230) : ParseFrame(frame);
         // The offscreen platform has a frame of its own, 2 pixels all round.
         QCOMPARE(form_->frameGeometry().size(), expected.size());
-        QCOMPARE(form_->backgroundRole(), QPalette::Button);
-        QCOMPARE(form_->Label1->foregroundRole(), QPalette::WindowText);
-        QVERIFY(form_->windowFlags().testFlag(Qt::WindowMinMaxButtonsHint));
-        QVERIFY(form_->windowFlags().testFlag(Qt::WindowSystemMenuHint));
         if (QGuiApplication::platformName() == QLatin1String("wayland")) {
             QSKIP("A Wayland compositor places windows itself and does not tell them where");
         }
         QCOMPARE(form_->screen()->availableGeometry(), QRect(QPoint(), size));
         QCOMPARE(form_->frameGeometry(), expected);
+    }
+
+    void drawnInTheButtonFaceWithLabelsInWindowText()
+    {
+        // Colours of a theme that tells its roles apart, where the stock one makes several alike.
+        const QColor face(255, 255, 0);
+        const QColor windowText(255, 0, 0);
+        QPalette palette = form_->palette();
+        palette.setColor(QPalette::Button, face);
+        palette.setColor(QPalette::Window, QColor(0, 255, 255));
+        palette.setColor(QPalette::Base, QColor(255, 255, 255));
+        palette.setColor(QPalette::WindowText, windowText);
+        palette.setColor(QPalette::ButtonText, QColor(0, 0, 255));
+        palette.setColor(QPalette::Text, QColor(0, 0, 255));
+        form_->setPalette(palette);
+        const QImage shot = form_->grab().toImage();
+
+        // Left of the labels, and between the fields and the button.
+        for (const QPoint at : {QPoint(4, 40), QPoint(300, 95)}) {
+            QCOMPARE(shot.pixelColor(at), face);
+        }
+        const QRect label(form_->Label1->mapTo(form_.get(), QPoint()), form_->Label1->size());
+        int inWindowText = 0;
+        int inOther = 0;
+        for (int y = label.top(); y <= label.bottom(); ++y) {
+            for (int x = label.left(); x <= label.right(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                // Smoothed over the face, window text keeps full red and no blue; a text mostly covers some.
+                if (c.red() != 255 || c.blue() != 0) {
+                    ++inOther;
+                } else if (c.green() < 128) {
+                    ++inWindowText;
+                }
+            }
+        }
+        QVERIFY2(inWindowText > 10 && inOther == 0,
+                 qPrintable(QStringLiteral("%1 pixels in window text, %2 in another colour")
+                                .arg(inWindowText)
+                                .arg(inOther)));
     }
 
     void clickConverts_data()
@@ -161,7 +196,7 @@ private slots:
         form_->Edit1->setText(typed);
         QTest::mouseClick(form_->Button1, Qt::LeftButton);
 
-        QVERIFY(probe.Boxes().isEmpty());
+        QVERIFY2(probe.Boxes().isEmpty(), qPrintable(probe.Boxes().value(0).texts.join('|')));
         QCOMPARE(form_->Edit1->text(), typed);
         QCOMPARE(form_->Edit2->text(), hex);
         QCOMPARE(form_->Edit3->text(), binary);

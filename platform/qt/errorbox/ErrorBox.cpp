@@ -24,7 +24,6 @@ namespace zelvano {
 void ErrorBox::Show(const QString& caption, const QString& message)
 {
     const QPointer<QWidget> activeWindow = QApplication::activeWindow();
-    const QPointer<QWidget> focusWidget = QApplication::focusWidget();
     const QScreen* screen =
         activeWindow != nullptr ? activeWindow->screen() : QGuiApplication::primaryScreen();
     const QRect available = screen->availableGeometry();
@@ -124,11 +123,10 @@ void ErrorBox::Show(const QString& caption, const QString& message)
     box->exec();
     delete box;
 
+    // A window system with no window manager of its own (Qt's offscreen) leaves no window active once the box
+    // has gone. Activated, the window gives the focus back to the control that had it.
     if (activeWindow != nullptr) {
         activeWindow->activateWindow();
-    }
-    if (focusWidget != nullptr) {
-        focusWidget->setFocus(Qt::ActiveWindowFocusReason);
     }
 }
 

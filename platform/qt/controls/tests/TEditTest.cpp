@@ -228,7 +228,9 @@ private slots:
             QVERIFY(probe.Boxes().isEmpty());
             return;
         }
-        QTRY_COMPARE(probe.Boxes().size(), 1);
+        // Shown once the paste has ended, from the event queue: a missing box fails at once.
+        QTest::qWait(0);
+        QCOMPARE(probe.Boxes().size(), 1);
         QCOMPARE(probe.Boxes()[0].caption, QCoreApplication::applicationName());
         QVERIFY2(probe.Boxes()[0].texts.contains(refusal), qPrintable(probe.Boxes()[0].texts.join(u'|')));
         QCOMPARE(field_->text(), QStringLiteral("12345"));
@@ -254,7 +256,9 @@ private slots:
         field_->setText(QStringLiteral("ab"));
         field_->setCursorPosition(1);
         paste(*field_);
-        QTRY_COMPARE(probe.Boxes().size(), 1);
+        // Shown once the paste has ended, from the event queue: a missing box fails at once.
+        QTest::qWait(0);
+        QCOMPARE(probe.Boxes().size(), 1);
         QCOMPARE(field_->text(), QStringLiteral("ab"));
     }
 

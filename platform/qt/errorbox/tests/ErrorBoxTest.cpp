@@ -729,6 +729,10 @@ void ErrorBoxTest::invisibleCharactersAreNamedUnderTheMessage_data()
         << Rejected(QStringLiteral("\u200e16")) << QStringLiteral("U+200E (Links-nach-rechts-Marke)");
     QTest::newRow("only zero-width spaces") << Rejected(QStringLiteral("\u200b\u200b\u200b"))
                                             << QStringLiteral("3 × U+200B (Leerzeichen ohne Breite)");
+    QTest::newRow("em space, named by its class")
+        << Rejected(QStringLiteral("1\u20036")) << QStringLiteral("U+2003 (Leerzeichen)");
+    QTest::newRow("escape, named by its class")
+        << Rejected(QStringLiteral("1\u001b6")) << QStringLiteral("U+001B (Steuerzeichen)");
     QTest::newRow("no-break space before 16")
         << Rejected(QStringLiteral("\u00a016")) << QStringLiteral("U+00A0 (geschütztes Leerzeichen)");
     QTest::newRow("override and narrow no-break space")
