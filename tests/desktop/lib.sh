@@ -114,6 +114,8 @@ find_window()
     while :; do
         id=$(xdotool search --all --pid "$pid" --name "$name" 2>/dev/null | head -n 1 || true)
         [ -n "$id" ] && echo "$id" && return 0
+        # A program that has ended shows no window later.
+        kill -0 "$pid" 2>/dev/null || return 1
         [ "$SECONDS" -lt "$deadline" ] || return 1
         sleep 0.05
     done

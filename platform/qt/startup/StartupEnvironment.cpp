@@ -9,11 +9,13 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
 #include <dlfcn.h>
 #include <map>
 #include <string>
+#include <string_view>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
 #include <sys/stat.h>
@@ -136,7 +138,9 @@ void Leave(const std::string& line)
 }
 
 // The sockets that Qt opens for the display while it comes up are watched: a display that answers, however
-// slowly, sends bytes; one that has sent none for the bound is silent, and the start ends with its line.
+// slowly, sends bytes; one that has sent none for the bound while the program waited is silent, and the start
+// ends with its line. Time the program spends working (or queued for a processor on a loaded machine) is not
+// the display's silence.
 constexpr std::chrono::seconds kSilence{5};
 std::thread watcher;
 int wake = -1; // written to end the watch
@@ -161,6 +165,37 @@ std::map<int, ino_t> Sockets()
     return sockets;
 }
 
+// Whether a thread of the process other than the caller is running, queued to run or in an uninterruptible
+// wait (disk): the program is busy then, not waiting for its display. Without /proc never.
+bool Busy()
+{
+    const std::string self = std::to_string(gettid());
+    DIR* folder = opendir("/proc/self/task");
+    if (folder == nullptr) {
+        return false;
+    }
+    bool busy = false;
+    while (const dirent* entry = readdir(folder)) {
+        if (busy || entry->d_name[0] == '.' || entry->d_name == self) {
+            continue;
+        }
+        // "tid (name) S ...": the state follows the last ')', as the name may hold one.
+        std::array<char, 512> text{};
+        const std::string path = "/proc/self/task/" + std::string(entry->d_name) + "/stat";
+        if (FILE* file = std::fopen(path.c_str(), "re")) {
+            const std::size_t length = std::fread(text.data(), 1, text.size() - 1, file);
+            std::fclose(file);
+            const std::string_view stat(text.data(), length);
+            if (const std::size_t close = stat.rfind(')');
+                close != std::string_view::npos && close + 2 < length) {
+                busy = stat[close + 2] == 'R' || stat[close + 2] == 'D';
+            }
+        }
+    }
+    closedir(folder);
+    return busy;
+}
+
 // Runs on its own thread until wake is written; sockets that the program had before Qt are not the display's.
 void Watch(std::map<int, ino_t> watched)
 {
@@ -168,7 +203,8 @@ void Watch(std::map<int, ino_t> watched)
     const int poller = epoll_create1(EPOLL_CLOEXEC);
     epoll_event woken{EPOLLIN, {.fd = wake}};
     epoll_ctl(poller, EPOLL_CTL_ADD, wake, &woken);
-    Clock::time_point deadline = Clock::now() + kSilence;
+    Clock::duration quiet{};
+    Clock::time_point last = Clock::now();
     for (;;) {
         // Edge-triggered: every arrival of bytes counts, bytes left unread count once.
         for (const auto& [descriptor, inode] : Sockets()) {
@@ -187,10 +223,15 @@ void Watch(std::map<int, ino_t> watched)
                 return;
             }
             if ((events.at(i).events & EPOLLIN) != 0) {
-                deadline = Clock::now() + kSilence;
+                quiet = Clock::duration::zero();
             }
         }
-        if (Clock::now() >= deadline) {
+        const Clock::time_point now = Clock::now();
+        if (!Busy()) {
+            quiet += now - last;
+        }
+        last = now;
+        if (quiet >= kSilence) {
             Leave(silent[std::min(static_cast<std::size_t>(given.load()), silent.size() - 1)]);
         }
     }
