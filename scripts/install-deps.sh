@@ -37,8 +37,6 @@ for group in "$@"; do
             weston qt6-wayland
             # packaging checks
             dpkg-dev fakeroot file lintian desktop-file-utils appstream reuse
-            # a loaded machine, for the start over a slow display
-            stress-ng
         )
         # the screen reader that a blind user hears the window with, on a
         # private session bus, the GNOME desktop theme that the program is
