@@ -4,6 +4,16 @@
 # window manager of tests/desktop/lib.sh, a private Wine prefix, and the
 # probe that reads the program's windows from outside.
 # shellcheck shell=bash
+
+# Debian's Wine 8.0 comes without its preloader, so a library placed at random
+# may take the address space Wine reserves, and now and then a start fails
+# ("could not load kernel32.dll, status c0000135"): the tests run, Wine and
+# all it starts, without address randomization.
+if [ -z "${ZELVANO_FIXED_LAYOUT:-}" ]; then
+    export ZELVANO_FIXED_LAYOUT=1
+    exec setarch "$(uname -m)" -R "$0" "$@"
+fi
+
 # shellcheck source=tests/desktop/lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../desktop/lib.sh"
 

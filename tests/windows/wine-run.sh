@@ -7,6 +7,8 @@
 set -euo pipefail
 prefix=$1
 shift
+# Without address randomization, as in lib.sh: Debian's Wine has no preloader.
+[ -n "${ZELVANO_FIXED_LAYOUT:-}" ] || ZELVANO_FIXED_LAYOUT=1 exec setarch "$(uname -m)" -R "$0" "$prefix" "$@"
 export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY WAYLAND_DISPLAY
 if [ ! -f "$prefix/system.reg" ]; then
