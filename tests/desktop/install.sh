@@ -47,7 +47,7 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 grep -q "<release version=\"$version\" date=\"[0-9]\{4\}-[0-9][0-9]-[0-9][0-9]\">" "$metainfo" ||
     fail "metainfo release: $(grep '<release ' "$metainfo")"
 for page in man1 de/man1; do
-    header=$(zcat "$root/usr/share/man/$page/zelvano.1.gz" | head -n 1)
+    header=$(zcat "$root/usr/share/man/$page/zelvano.1.gz" | grep -m 1 "^\.TH ")
     grep -q "^\.TH ZELVANO 1 [0-9]\{4\}-[0-9][0-9]-[0-9][0-9] \"Zelvano $version\" " <<<"$header" ||
         fail "man page $page: $header"
 done
