@@ -24,7 +24,7 @@ TApplication::TApplication(int& /*argc*/, char** /*argv*/, const TResources& res
 
 TApplication::~TApplication()
 {
-    forms_.clear();
+    DestroyForms();
     Application = nullptr;
 }
 

@@ -2,11 +2,10 @@
 // SPDX-FileCopyrightText: 2027 Die Zelvano-Entwickler <zelvano@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "controls/TForm.h"
+#include "platform/common/TFormList.h"
 #include "platform/common/TObject.h"
 
 namespace zelvano {
@@ -24,7 +23,7 @@ struct TResources {
 
 // The one application object: owns the forms, runs the message loop with the dialog keys (Tab, the arrows,
 // Enter, Space); the buttons show every error leaving a handler.
-class TApplication : public TObject {
+class TApplication : public TObject, public TFormList<TForm> {
 public:
     // Takes main()'s arguments, which the program does not use, and the program's resources, and becomes the
     // one global Application, with the common controls of version 6 as the manifest asks.
@@ -33,23 +32,9 @@ public:
     // Destroys the forms before the application goes.
     ~TApplication() override;
 
-    // Does nothing: the program installs no initialization hook.
-    void Initialize() {}
-
-    // Creates a hidden Form, owned by the application, into reference; the first one is the main form.
-    template <class Form> void CreateForm(Form*& reference)
-    {
-        auto form = std::make_unique<Form>();
-        reference = form.get();
-        forms_.push_back(std::move(form));
-    }
-
     // Shows the main form as the program's start-up request asks (maximized, minimized without activation,
     // else normal) and handles messages until it is closed.
     void Run();
-
-    // Returns the form created first, or nullptr before any.
-    [[nodiscard]] TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
 
     // Returns the error boxes' caption in UTF-8: the executable's file name up to its first ".", later
     // letters lowered ("ZAHLEN.EXE" gives "Zahlen").
@@ -57,7 +42,6 @@ public:
 
 private:
     std::string title_;
-    std::vector<std::unique_ptr<TForm>> forms_;
 };
 
 } // namespace zelvano
