@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2027 Die Zelvano-Entwickler <zelvano@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "controls/TApplication.h"
+#include "platform/win32/controls/TApplication.h"
 
 #include <commctrl.h>
 #include <windows.h>
 
+#include "platform/win32/startup/ApplicationTitle.h"
+#include "platform/win32/startup/ShowRequest.h"
 #include "platform/win32/text/Utf16.h"
-#include "startup/ApplicationTitle.h"
-#include "startup/ShowRequest.h"
 
 namespace zelvano {
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "controls/TForm.h"
 #include "platform/common/TFormList.h"
 #include "platform/common/TObject.h"
+#include "platform/win32/controls/TForm.h"
 
 namespace zelvano {
 

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2027 Die Zelvano-Entwickler <zelvano@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "controls/TButton.h"
+#include "platform/win32/controls/TButton.h"
 
 #include <commctrl.h>
 
-#include "errorbox/ErrorBox.h"
 #include "platform/common/ExceptionBoundary.h"
+#include "platform/win32/errorbox/ErrorBox.h"
 
 namespace zelvano {
 

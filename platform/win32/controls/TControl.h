@@ -4,8 +4,8 @@
 
 #include <windows.h>
 
-#include "controls/ControlLayout.h"
 #include "platform/common/TObject.h"
+#include "platform/win32/controls/ControlLayout.h"
 
 namespace zelvano {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "controls/TControl.h"
+#include "platform/win32/controls/TControl.h"
 
 namespace zelvano {
 

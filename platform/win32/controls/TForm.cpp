@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2027 Die Zelvano-Entwickler <zelvano@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "controls/TForm.h"
+#include "platform/win32/controls/TForm.h"
 
 #include <algorithm>
 #include <string_view>
 #include <system_error>
 
-#include "controls/TButton.h"
+#include "platform/win32/controls/TButton.h"
 #include "platform/win32/text/Utf16.h"
 
 namespace zelvano {

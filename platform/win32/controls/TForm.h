@@ -7,10 +7,10 @@
 #include <vector>
 #include <windows.h>
 
-#include "controls/ControlLayout.h"
-#include "controls/FormLayout.h"
-#include "controls/TControl.h"
 #include "platform/common/TObject.h"
+#include "platform/win32/controls/ControlLayout.h"
+#include "platform/win32/controls/FormLayout.h"
+#include "platform/win32/controls/TControl.h"
 
 namespace zelvano {
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2027 Die Zelvano-Entwickler <zelvano@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "controls/TLabel.h"
+#include "platform/win32/controls/TLabel.h"
 
 #include <string>
 

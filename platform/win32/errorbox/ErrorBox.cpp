@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2027 Die Zelvano-Entwickler <zelvano@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "errorbox/ErrorBox.h"
+#include "platform/win32/errorbox/ErrorBox.h"
 
+#include "platform/win32/startup/ApplicationTitle.h"
 #include "platform/win32/text/Utf16.h"
-#include "startup/ApplicationTitle.h"
 
 namespace zelvano {
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2027 Die Zelvano-Entwickler <zelvano@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "startup/ShowRequest.h"
+#include "platform/win32/startup/ShowRequest.h"
 
 #include <windows.h>
 

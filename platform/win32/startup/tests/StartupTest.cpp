@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include "platform/win32/startup/ApplicationTitle.h"
+#include "platform/win32/startup/ShowRequest.h"
 #include "platform/win32/text/Utf16.h"
-#include "startup/ApplicationTitle.h"
-#include "startup/ShowRequest.h"
 
 namespace zelvano {
 namespace {
