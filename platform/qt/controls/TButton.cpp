@@ -44,9 +44,9 @@ void TButton::Click()
         return;
     }
     QStringList told;
+    const auto labels = window()->findChildren<QLabel*>();
     for (const TEdit* field : fields) {
         if (set.contains(field)) {
-            const auto labels = window()->findChildren<QLabel*>();
             const auto label = std::find_if(labels.cbegin(), labels.cend(),
                                             [field](const QLabel* l) { return l->buddy() == field; });
             told +=
