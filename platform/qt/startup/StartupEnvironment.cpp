@@ -13,12 +13,10 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <dlfcn.h>
-#include <map>
+#include <poll.h>
 #include <string>
 #include <string_view>
-#include <sys/epoll.h>
 #include <sys/eventfd.h>
-#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 #include <utility>
@@ -137,99 +135,73 @@ void Leave(const std::string& line)
     _exit(1);
 }
 
-// The sockets that Qt opens for the display while it comes up are watched: a display that answers, however
-// slowly, sends bytes; one that has sent none for the bound while the program waited is silent, and the start
-// ends with its line. Time the program spends working (or queued for a processor on a loaded machine) is not
-// the display's silence.
+// While Qt comes up it waits for nothing but its display, and a display that answers, however slowly, wakes
+// the thread that reads it. So the watch counts how often the kernel has switched the program's other threads
+// off a processor: unchanged for the bound, and none of them running or queued to run, the display is silent
+// and the start ends with its line. Bytes are not watched on the socket itself: the thread that reads them
+// may take them before a second watcher looks, and then they were never there for it. Time the program spends
+// working (or queued for a processor on a loaded machine) is not the display's silence.
 constexpr std::chrono::seconds kSilence{5};
 std::thread watcher;
 int wake = -1; // written to end the watch
 
-// The process's sockets by descriptor, each with its inode, as a descriptor may be closed and reused. Without
-// /proc none: then a start that takes longer than the bound ends.
-std::map<int, ino_t> Sockets()
-{
-    std::map<int, ino_t> sockets;
-    DIR* folder = opendir("/proc/self/fd");
-    if (folder == nullptr) {
-        return sockets;
-    }
-    while (const dirent* entry = readdir(folder)) {
-        struct stat status {};
-        const int descriptor = std::atoi(entry->d_name);
-        if (entry->d_name[0] != '.' && fstat(descriptor, &status) == 0 && S_ISSOCK(status.st_mode)) {
-            sockets[descriptor] = status.st_ino;
-        }
-    }
-    closedir(folder);
-    return sockets;
-}
+// What the process's threads other than the caller do: whether one is running, queued to run or in an
+// uninterruptible wait (disk), and how often all of them have been switched off a processor so far.
+struct Threads {
+    bool busy = false;
+    std::uint64_t switches = 0;
+};
 
-// Whether a thread of the process other than the caller is running, queued to run or in an uninterruptible
-// wait (disk): the program is busy then, not waiting for its display. Without /proc never.
-bool Busy()
+// Reads /proc/self/task; without it nothing is busy and nothing switches, so a start that takes longer than
+// the bound ends.
+Threads Others()
 {
+    Threads threads;
     const std::string self = std::to_string(gettid());
     DIR* folder = opendir("/proc/self/task");
     if (folder == nullptr) {
-        return false;
+        return threads;
     }
-    bool busy = false;
     while (const dirent* entry = readdir(folder)) {
-        if (busy || entry->d_name[0] == '.' || entry->d_name == self) {
+        if (entry->d_name[0] == '.' || entry->d_name == self) {
             continue;
         }
-        // "tid (name) S ...": the state follows the last ')', as the name may hold one.
-        std::array<char, 512> text{};
-        const std::string path = "/proc/self/task/" + std::string(entry->d_name) + "/stat";
+        std::array<char, 4096> text{};
+        const std::string path = "/proc/self/task/" + std::string(entry->d_name) + "/status";
         if (FILE* file = std::fopen(path.c_str(), "re")) {
             const std::size_t length = std::fread(text.data(), 1, text.size() - 1, file);
             std::fclose(file);
-            const std::string_view stat(text.data(), length);
-            if (const std::size_t close = stat.rfind(')');
-                close != std::string_view::npos && close + 2 < length) {
-                busy = stat[close + 2] == 'R' || stat[close + 2] == 'D';
+            const std::string_view status(text.data(), length);
+            // "State:\tS (sleeping)", and the two counts, each a line "name:\tnumber".
+            if (const std::size_t state = status.find("State:\t");
+                state != std::string_view::npos && state + 7 < length) {
+                threads.busy = threads.busy || status[state + 7] == 'R' || status[state + 7] == 'D';
+            }
+            for (const std::string_view name :
+                 {"\nvoluntary_ctxt_switches:", "\nnonvoluntary_ctxt_switches:"}) {
+                if (const std::size_t at = status.find(name); at != std::string_view::npos) {
+                    threads.switches += std::strtoull(status.data() + at + name.size(), nullptr, 10);
+                }
             }
         }
     }
     closedir(folder);
-    return busy;
+    return threads;
 }
 
-// Runs on its own thread until wake is written; sockets that the program had before Qt are not the display's.
-void Watch(std::map<int, ino_t> watched)
+// Runs on its own thread until wake is written.
+void Watch()
 {
     using Clock = std::chrono::steady_clock;
-    const int poller = epoll_create1(EPOLL_CLOEXEC);
-    epoll_event woken{EPOLLIN, {.fd = wake}};
-    epoll_ctl(poller, EPOLL_CTL_ADD, wake, &woken);
+    pollfd woken{wake, POLLIN, 0};
     Clock::duration quiet{};
     Clock::time_point last = Clock::now();
-    for (;;) {
-        // Edge-triggered: every arrival of bytes counts, bytes left unread count once.
-        for (const auto& [descriptor, inode] : Sockets()) {
-            if (const auto known = watched.find(descriptor);
-                known == watched.end() || known->second != inode) {
-                watched[descriptor] = inode;
-                epoll_event event{EPOLLIN | EPOLLET, {.fd = descriptor}};
-                epoll_ctl(poller, EPOLL_CTL_ADD, descriptor, &event);
-            }
-        }
-        std::array<epoll_event, 16> events{};
-        const int count = epoll_wait(poller, events.data(), static_cast<int>(events.size()), 100);
-        for (int i = 0; i < count; ++i) {
-            if (events.at(i).data.fd == wake) {
-                close(poller);
-                return;
-            }
-            if ((events.at(i).events & EPOLLIN) != 0) {
-                quiet = Clock::duration::zero();
-            }
-        }
+    std::uint64_t switches = Others().switches;
+    while (poll(&woken, 1, 100) <= 0) {
         const Clock::time_point now = Clock::now();
-        if (!Busy()) {
-            quiet += now - last;
-        }
+        const Threads threads = Others();
+        quiet = threads.busy || threads.switches != switches ? Clock::duration::zero() : quiet + (now - last);
+        switches = threads.switches;
         last = now;
         if (quiet >= kSilence) {
             Leave(silent[std::min(static_cast<std::size_t>(given.load()), silent.size() - 1)]);
@@ -342,7 +314,7 @@ int& StartupEnvironment::Prepare(int& argc, char** argv)
     }
     // A silent display holds Qt forever, a dropped TCP connection minutes.
     wake = eventfd(0, EFD_CLOEXEC);
-    watcher = std::thread(Watch, Sockets());
+    watcher = std::thread(Watch);
     return argc;
 }
 

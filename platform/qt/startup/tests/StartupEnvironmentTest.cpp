@@ -2,6 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/startup/StartupEnvironment.h"
 
+#include <chrono>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 #include <QFile>
@@ -164,6 +169,39 @@ private slots:
         const bool set = qEnvironmentVariableIsSet("QT_SCALE_FACTOR");
         qunsetenv("QT_SCALE_FACTOR");
         QCOMPARE(set, kept);
+    }
+
+    // A display that answers is not silent, even where the thread that waits for its bytes takes each one the
+    // moment it comes, before anyone else could see it there, as Qt's reader of the X socket does on a busy
+    // machine. Run in a child, as a start that ends ends the process; longer than the five-second bound.
+    void answeringDisplay()
+    {
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            int argc = 1;
+            char name[] = "zelvano";
+            char* argv[] = {name, nullptr};
+            StartupEnvironment::Prepare(argc, argv);
+            int ends[2];
+            if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
+                _exit(2);
+            }
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(7);
+            char byte = 'x';
+            while (std::chrono::steady_clock::now() < until) {
+                if (write(ends[0], &byte, 1) != 1 || read(ends[1], &byte, 1) != 1) {
+                    _exit(2);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            }
+            StartupEnvironment::Confirm();
+            _exit(0);
+        }
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY2(WIFEXITED(status), "the child was killed");
+        QCOMPARE(WEXITSTATUS(status), 0); // 1: the start was ended, the line is on stderr above
     }
 };
 
