@@ -34,9 +34,15 @@ touch "$LOG"
 /usr/bin/python3 "$here/accessibility_events.py" "$LOG" 2>"$WORK/listener.err" &
 PIDS+=($!)
 wait_until 10 grep -qx listening "$LOG" || fail "the listener did not start: $(cat "$WORK/listener.err")"
-# The program learns of a new listener through the bus, so the first focus
-# change reported shows that the events arrive.
-xdotool type abc
+# typed: types a letter into Dezimal and succeeds once a letter typed was
+# reported. The program learns of a new listener through the bus, so until
+# then nothing is.
+typed()
+{
+    xdotool type a
+    grep -q "^object:text-changed:insert 0 text|Dezimal$" "$LOG"
+}
+wait_until 10 typed || fail "no event arrived: $(cat "$WORK/listener.err")"
 xdotool key Tab Tab Tab
 events_until "object:state-changed:focused 1 push button|dez - Zahl umwandeln" >/dev/null
 
