@@ -9,6 +9,9 @@
 # Space on the button with a text that is no number (the error box). Prints
 # the medians and the first utterance of each kind.
 #
+# With ZELVANO_BENCH_TRACE=FILE, FILE gets the keys and utterances in time
+# order and FILE.bus every message on the accessibility bus, with its time.
+#
 # Only one Orca may run per user; run it as
 #   flock /tmp/zelvano-orca.lock bench/screenreader/run.sh BUILD-DIR [ROUNDS]
 # or ZELVANO=PROGRAM in place of BUILD-DIR's program.

@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QPixmap>
 
+#include "platform/qt/accessibility/UpdateFilter.h"
 #include "platform/qt/errorbox/ErrorBox.h"
 #include "platform/qt/startup/StartupEnvironment.h"
 #include "platform/qt/startup/StartupRequest.h"
@@ -42,6 +43,8 @@ TApplication::TApplication(int& argc, char** argv, const TResources& resources)
     if (resources.MainIcon != nullptr) {
         setWindowIcon(QIcon(QPixmap(resources.MainIcon)));
     }
+    // A screen reader works through every report before the next key's; it gets only those it can use.
+    UpdateFilter::Install();
     Application = this;
 }
 

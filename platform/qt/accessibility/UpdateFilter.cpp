@@ -1,0 +1,55 @@
+// SPDX-FileCopyrightText: 2027 Die Zelvano-Entwickler <zelvano@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/qt/accessibility/UpdateFilter.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QWidget>
+#include <QWindow>
+
+namespace zelvano {
+
+namespace {
+
+// A window never shown has no window of its own yet, so no assistive tool can have reached it; it is read
+// afresh when it appears. Building the error box would send a dozen reports for Orca to work through first.
+bool NeverShown(const QWidget& widget)
+{
+    return !widget.window()->testAttribute(Qt::WA_WState_Created);
+}
+
+// Qt 6.4's widget window reports a change of its active state on losing the focus, before the application
+// moves its active window, so the bridge announces the window left as activated; its deactivation follows.
+bool StaleActivation(const QAccessibleEvent& event, const QWidget& widget)
+{
+    if (event.type() != QAccessible::StateChanged ||
+        !static_cast<const QAccessibleStateChangeEvent&>(event).changedStates().active) {
+        return false;
+    }
+    // A popup of its own, such as the context menu, takes the focus and leaves the window active.
+    const QWindow* focus = QGuiApplication::focusWindow();
+    return widget.isWindow() && QApplication::activeWindow() == &widget && widget.windowHandle() != focus &&
+           (focus == nullptr || focus->type() != Qt::Popup);
+}
+
+void Filter(QAccessibleEvent* event)
+{
+    const auto* widget = qobject_cast<const QWidget*>(event->object());
+    if (widget != nullptr && (NeverShown(*widget) || StaleActivation(*event, *widget))) {
+        return;
+    }
+    // Qt hands an event to its bridge only while no handler is installed. Its table bookkeeping runs before
+    // any handler and so twice; the program has no table.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(Filter);
+}
+
+} // namespace
+
+void UpdateFilter::Install()
+{
+    QAccessible::installUpdateHandler(Filter);
+}
+
+} // namespace zelvano

@@ -1,0 +1,28 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2027 Die Zelvano-Entwickler <zelvano@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Records the accessibility events a screen reader gets of windows, focus,
+names and texts, one line each: type, detail1, the source's role and name.
+Writes "listening" once registered; runs until it is ended.
+
+Usage: accessibility_events.py LOG"""
+import sys
+
+import pyatspi
+
+log = open(sys.argv[1], "a", buffering=1, encoding="utf-8")
+
+
+def record(event):
+    try:
+        source = f"{event.source.getRoleName()}|{event.source.name}"
+    except Exception:  # gone before it could be read
+        source = "?"
+    log.write(f"{event.type} {event.detail1} {source}\n")
+
+
+pyatspi.Registry.registerEventListener(record, "window", "object:state-changed:focused",
+                                       "object:state-changed:active", "object:property-change",
+                                       "object:text-changed")
+log.write("listening\n")
+pyatspi.Registry.start()

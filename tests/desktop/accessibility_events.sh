@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2027 Die Zelvano-Entwickler <zelvano@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+# What a screen reader is told as the error box opens: the box activated and
+# the main window deactivated, and nothing of how the box was built before it
+# was shown, which a screen reader would work through before the box itself.
+# The events are those AT-SPI delivers, recorded by accessibility_events.py.
+# Usage: accessibility_events.sh PROGRAM
+here=$(dirname "$0")
+source "$here/lib.sh"
+program=$1
+
+# logged EVENT: succeeds once EVENT is among the events since the mark.
+logged()
+{
+    tail -n +"$((MARK + 1))" "$LOG" | grep -Fx -- "$1" >/dev/null
+}
+
+# events_until EVENT: prints the events since the mark up to EVENT, once it
+# has come.
+events_until()
+{
+    wait_until 10 logged "$1" || fail "no event '$1'; got:
+$(tail -n +"$((MARK + 1))" "$LOG" | sed 's/^/   /')"
+    tail -n +"$((MARK + 1))" "$LOG" | awk -v last="$1" '{ print } $0 == last { exit }'
+}
+
+start_display
+start_wm
+start_session_bus
+start_zelvano env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program"
+LOG=$WORK/events MARK=0
+touch "$LOG"
+/usr/bin/python3 "$here/accessibility_events.py" "$LOG" 2>"$WORK/listener.err" &
+PIDS+=($!)
+wait_until 10 grep -qx listening "$LOG" || fail "the listener did not start: $(cat "$WORK/listener.err")"
+# typed: types a letter into Dezimal and succeeds once a letter typed was
+# reported. The program learns of a new listener through the bus, so until
+# then nothing is.
+typed()
+{
+    xdotool type a
+    grep -q "^object:text-changed:insert 0 text|Dezimal$" "$LOG"
+}
+wait_until 10 typed || fail "no event arrived: $(cat "$WORK/listener.err")"
+xdotool key Tab Tab Tab
+events_until "object:state-changed:focused 1 push button|dez - Zahl umwandeln" >/dev/null
+
+MARK=$(wc -l <"$LOG")
+xdotool key space
+opening=$(events_until "object:state-changed:focused 1 push button|OK")
+mapfile -t lines <<<"$opening"
+echo "the box opens:"
+printf '   %s\n' "${lines[@]}"
+echo "$opening" | grep -qxF "window:activate 0 alert|zelvano" || fail "the box was not reported activated"
+echo "$opening" | grep -qxF "window:deactivate 0 frame|$CAPTION" || fail "the main window was not reported deactivated"
+! echo "$opening" | grep -q "^window:activate 0 frame" || fail "the main window, which the box takes the focus from, was reported activated"
+! echo "$opening" | grep -E "^object:(property-change|text-changed)" ||
+    fail "the box was reported while it was being built"
+
+MARK=$(wc -l <"$LOG")
+xdotool key Return
+events_until "window:activate 0 frame|$CAPTION" >/dev/null
+close_with_alt_f4 "$MAIN"
+expect_exit_code "$APP_PID" 0
+echo "passed"
