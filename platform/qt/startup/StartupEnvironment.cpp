@@ -194,16 +194,16 @@ void Watch()
 {
     using Clock = std::chrono::steady_clock;
     pollfd woken{wake, POLLIN, 0};
-    Clock::duration quiet{};
-    Clock::time_point last = Clock::now();
+    Clock::time_point quietSince = Clock::now();
     std::uint64_t switches = Others().switches;
     while (poll(&woken, 1, 100) <= 0) {
         const Clock::time_point now = Clock::now();
         const Threads threads = Others();
-        quiet = threads.busy || threads.switches != switches ? Clock::duration::zero() : quiet + (now - last);
+        if (threads.busy || threads.switches != switches) {
+            quietSince = now;
+        }
         switches = threads.switches;
-        last = now;
-        if (quiet >= kSilence) {
+        if (now - quietSince >= kSilence) {
             Leave(silent[std::min(static_cast<std::size_t>(given.load()), silent.size() - 1)]);
         }
     }
