@@ -332,10 +332,10 @@ void ErrorBoxTest::showsWholeUpToTheLimitThenTheShortForm_data()
     const QString limit(MessageText::kShownWholeUpTo, QLatin1Char('9'));
     const QString past = limit + QLatin1Char('8');
     QTest::newRow("at the limit: whole") << limit << limit;
-    QTest::newRow("one past it: start, count, end") << past << SpokenMessage::Of(past);
+    QTest::newRow("one past it: start, count, end") << past << SpokenMessage(past);
     const QString lines = QStringLiteral("7\n").repeated(6000);
     QTest::newRow("short lines: start, count, end")
-        << lines << QString(SpokenMessage::Of(lines)).replace(QLatin1Char('\n'), QChar::ParagraphSeparator);
+        << lines << QString(SpokenMessage(lines)).replace(QLatin1Char('\n'), QChar::ParagraphSeparator);
     QTest::newRow("NUL shown as its symbol") << QStringLiteral("7\u00008") << QStringLiteral("7\u24008");
 }
 

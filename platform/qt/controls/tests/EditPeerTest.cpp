@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Die Zelvano-Entwickler <zelvano@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/qt/controls/TEdit.h"
+#include "platform/qt/controls/EditPeer.h"
 
 #include <algorithm>
 #include <functional>
@@ -23,7 +23,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Pastes with the field's context menu, as a user picks "Einfügen" there.
-void PasteWithMenu(TEdit& field)
+void PasteWithMenu(EditPeer& field)
 {
     QContextMenuEvent open(QContextMenuEvent::Keyboard, QPoint(5, 5), field.mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(&field, &open);
@@ -41,7 +41,7 @@ void PasteWithMenu(TEdit& field)
 
 // Drops a text at the end of the field's text, from another program;
 // returns whether the field took the drop.
-bool Drop(TEdit& field, const QString& text)
+bool Drop(EditPeer& field, const QString& text)
 {
     QMimeData data;
     data.setText(text);
@@ -55,17 +55,17 @@ bool Drop(TEdit& field, const QString& text)
 
 // Presses and releases a key with the text and modifiers that the window
 // system gives it.
-void Key(TEdit& field, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text)
+void Key(EditPeer& field, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text)
 {
     QTest::sendKeyEvent(QTest::Press, &field, key, text, modifiers);
     QTest::sendKeyEvent(QTest::Release, &field, key, text, modifiers);
 }
 
-using PasteWay = std::function<void(TEdit&)>;
+using PasteWay = std::function<void(EditPeer&)>;
 
 } // namespace
 
-class TEditTest : public QObject {
+class EditPeerTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -73,7 +73,7 @@ private slots:
 
     void init()
     {
-        field_ = std::make_unique<TEdit>();
+        field_ = std::make_unique<EditPeer>();
         field_->resize(200, 24);
         field_->show();
         QVERIFY(QTest::qWaitForWindowActive(field_.get()));
@@ -112,25 +112,25 @@ private slots:
 
     void everyWayOfPastingTakesOneLine_data()
     {
-        QTest::addColumn<std::function<void(TEdit&)>>("paste");
+        QTest::addColumn<std::function<void(EditPeer&)>>("paste");
         QTest::addColumn<QString>("field");
 
         // "ab" with the caret between the letters; a drop goes where it lands.
-        QTest::newRow("Ctrl+V") << std::function<void(TEdit&)>([](TEdit& field) {
+        QTest::newRow("Ctrl+V") << std::function<void(EditPeer&)>([](EditPeer& field) {
             QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
         }) << QStringLiteral("a255b");
-        QTest::newRow("Shift+Insert") << std::function<void(TEdit&)>([](TEdit& field) {
+        QTest::newRow("Shift+Insert") << std::function<void(EditPeer&)>([](EditPeer& field) {
             QTest::keyClick(&field, Qt::Key_Insert, Qt::ShiftModifier);
         }) << QStringLiteral("a255b");
-        QTest::newRow("context menu") << std::function<void(TEdit&)>(PasteWithMenu) << u"a255b"_s;
-        QTest::newRow("drop") << std::function<void(TEdit&)>([](TEdit& field) {
+        QTest::newRow("context menu") << std::function<void(EditPeer&)>(PasteWithMenu) << u"a255b"_s;
+        QTest::newRow("drop") << std::function<void(EditPeer&)>([](EditPeer& field) {
             QVERIFY(Drop(field, QApplication::clipboard()->text()));
         }) << QStringLiteral("ab255");
     }
 
     void everyWayOfPastingTakesOneLine()
     {
-        QFETCH(std::function<void(TEdit&)>, paste);
+        QFETCH(std::function<void(EditPeer&)>, paste);
         QFETCH(QString, field);
 
         QApplication::clipboard()->setText(QStringLiteral("255\r\n256\r\n"));
@@ -244,9 +244,10 @@ private slots:
         QTest::addColumn<PasteWay>("paste");
 
         QTest::newRow("Shift+Insert")
-            << PasteWay([](TEdit& field) { QTest::keyClick(&field, Qt::Key_Insert, Qt::ShiftModifier); });
+            << PasteWay([](EditPeer& field) { QTest::keyClick(&field, Qt::Key_Insert, Qt::ShiftModifier); });
         QTest::newRow("context menu") << PasteWay(PasteWithMenu);
-        QTest::newRow("drop") << PasteWay([](TEdit& field) { QVERIFY(!Drop(field, QString(32766, u'7'))); });
+        QTest::newRow("drop") << PasteWay(
+            [](EditPeer& field) { QVERIFY(!Drop(field, QString(32766, u'7'))); });
     }
 
     void everyWayInRefusesPastTheBound()
@@ -333,10 +334,10 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TEdit> field_;
+    std::unique_ptr<EditPeer> field_;
 };
 
 } // namespace zelvano
 
-ZELVANO_TEST_MAIN(zelvano::TEditTest)
-#include "TEditTest.moc"
+ZELVANO_TEST_MAIN(zelvano::EditPeerTest)
+#include "EditPeerTest.moc"
