@@ -13,7 +13,10 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
 
+#include "conversion/Exception.h"
 #include "tests/support/ModalBoxProbe.h"
 #include "tests/support/TestMain.h"
 
@@ -331,6 +334,91 @@ private slots:
                  qPrintable(entries.join(u'|')));
         menu->close();
         QCOMPARE(field_->text(), QStringLiteral("255"));
+    }
+
+    // OnChange runs after each change of the text, by the user or by the program, with the new text in the
+    // field and the field as its sender; the same text set again is no change.
+    void onChangeFollowsEachChange()
+    {
+        QStringList seen;
+        field_->Control().OnChange = [this, &seen](TObject* sender) {
+            QCOMPARE(sender, &field_->Control());
+            seen += QString::fromStdString(field_->Control().Text());
+        };
+        field_->Control().SetText("12");
+        QTest::keyClick(field_.get(), Qt::Key_End);
+        QTest::keyClick(field_.get(), Qt::Key_3);
+        field_->Control().SetText("123");
+        QTest::keyClick(field_.get(), Qt::Key_End);
+        QTest::keyClick(field_.get(), Qt::Key_Backspace);
+        QCOMPARE(seen.join(u'|'), u"12|123|12"_s);
+    }
+
+    void onChangeThatThrowsShowsTheBoxAndTheChangeStays_data()
+    {
+        QTest::addColumn<std::function<void(EditPeer&)>>("change");
+
+        QTest::newRow("typed") << std::function<void(EditPeer&)>([](EditPeer& field) {
+            QTest::keyClick(&field, Qt::Key_End);
+            QTest::keyClick(&field, Qt::Key_7);
+        });
+        QTest::newRow("pasted") << std::function<void(EditPeer&)>([](EditPeer& field) {
+            QApplication::clipboard()->setText(u"7"_s);
+            QTest::keyClick(&field, Qt::Key_End);
+            QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+        });
+        QTest::newRow("set by the program") << std::function<void(EditPeer&)>(
+            [](EditPeer& field) { field.Control().SetText(field.Control().Text() + "7"); });
+    }
+
+    // Each change from the event loop, as the user's come: what the handler throws is shown in a box of its
+    // own and goes no further, the loop carries on, and the field keeps the change.
+    void onChangeThatThrowsShowsTheBoxAndTheChangeStays()
+    {
+        QFETCH(std::function<void(EditPeer&)>, change);
+
+        field_->setText(u"1"_s);
+        field_->Control().OnChange = [this](TObject* /*sender*/) {
+            throw Exception("Abgelehnt: " + field_->Control().Text());
+        };
+        ModalBoxProbe probe;
+        for (const QString& text : {u"17"_s, u"177"_s}) {
+            const qsizetype boxes = probe.Boxes().size();
+            QTimer::singleShot(0, field_.get(), [this, &change] { change(*field_); });
+            QTRY_COMPARE(probe.Boxes().size(), boxes + 1);
+            QVERIFY2(probe.Boxes().back().texts.contains(u"Abgelehnt: "_s + text + u'.'),
+                     qPrintable(probe.Boxes().back().texts.join(u'|')));
+            QCOMPARE(field_->text(), text);
+        }
+    }
+
+    // Leaving a field drops its selection without reporting it, through Qt's private line control, which
+    // only its class name finds: a Qt that renames the class fails here first.
+    void leavingDropsTheSelectionUnreported()
+    {
+        ZELVANO_SKIP_WITHOUT_FOCUS();
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* field = new EditPeer(&window);
+        layout->addWidget(field);
+        layout->addWidget(new EditPeer(&window));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const QList<QObject*> children = field->children();
+        QVERIFY2(std::any_of(children.cbegin(), children.cend(),
+                             [](const QObject* child) { return child->inherits("QWidgetLineControl"); }),
+                 "Qt's line edit holds no QWidgetLineControl");
+
+        field->setText(u"255"_s);
+        field->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(field->hasFocus());
+        field->selectAll();
+        int reports = 0;
+        connect(field, &QLineEdit::selectionChanged, this, [&reports] { ++reports; });
+        QTest::keyClick(field, Qt::Key_Tab);
+        QVERIFY(!field->hasFocus());
+        QVERIFY(!field->hasSelectedText());
+        QCOMPARE(reports, 0);
     }
 
 private:

@@ -25,6 +25,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "conversion/NumberText.h"
+#include "platform/common/ExceptionBoundary.h"
 #include "platform/qt/errorbox/MessageText.h"
 #include "platform/qt/errorbox/SpokenMessage.h"
 #include "tests/support/ShowAndInspect.h"
@@ -125,10 +127,12 @@ QString CopyAll(MessageText& view)
     return CopySelection(view);
 }
 
-// The engine's sentence for a text that is no integer.
+// The box's text for a text that is no integer: the engine's own sentence, as a click passes it on, so that
+// the box's quote and the engine's form cannot part unseen.
 QString Rejected(const QString& text)
 {
-    return QLatin1Char('\'') + text + QStringLiteral("' ist kein gültiger Integerwert.");
+    const auto message = RunGuarded([&text] { static_cast<void>(ParseIntegerText(text.toStdString())); });
+    return message ? QString::fromStdString(*message) : QString();
 }
 
 } // namespace
@@ -258,7 +262,7 @@ void ErrorBoxTest::quotesUpToTheLastApostropheBeforeABlank_data()
     QTest::addColumn<QString>("quoted");
     QTest::newRow("the engine's sentence")
         << Rejected(QStringLiteral("1\u00a02")) << QStringLiteral("1\u00a02");
-    QTest::newRow("apostrophes and blanks inside")
+    QTest::newRow("the engine's sentence, apostrophes and blanks inside")
         << Rejected(QStringLiteral("a' b'\u00a0' c")) << QStringLiteral("a' b'\u00a0' c");
     QTest::newRow("the last apostrophe before a blank ends it")
         << QStringLiteral("'1\u00a02' und '3' x\u00a0y") << QStringLiteral("1\u00a02' und '3");
