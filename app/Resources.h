@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2027 Die Zelvano-Entwickler <zelvano@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "controls/TApplication.h"
+#include "platform/controls/TApplication.h"
 
 namespace zelvano {
 

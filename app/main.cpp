@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Die Zelvano-Entwickler <zelvano@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Resources.h"
-#include "controls/TApplication.h"
+#include "platform/controls/TApplication.h"
 #include "ui/TForm1.h"
 
 int main(int argc, char* argv[])

@@ -16,7 +16,7 @@ void SpokenForm(benchmark::State& state)
     const QString message = QStringLiteral("'") + QString(qsizetype(state.range(0)), u'1') +
                             QStringLiteral("' ist kein gültiger Integerwert.");
     for (auto _ : state) {
-        benchmark::DoNotOptimize(zelvano::SpokenMessage::Of(message));
+        benchmark::DoNotOptimize(zelvano::SpokenMessage(message));
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }

@@ -13,6 +13,7 @@ namespace {
 [[noreturn]] void ThrowInvalidInteger(std::string_view text)
 {
     // Built by appending, never by formatting, so "%" in the text stays literal.
+    // The Linux error box relies on this form: it quotes up to the last "' ", so none may follow the text.
     static constexpr std::string_view kSuffix = "' ist kein gültiger Integerwert";
     std::string message;
     message.reserve(1 + text.size() + kSuffix.size());

@@ -4,10 +4,10 @@
 
 #include <cstdint>
 
-#include "controls/TButton.h"
-#include "controls/TEdit.h"
-#include "controls/TForm.h"
-#include "controls/TLabel.h"
+#include "platform/controls/TButton.h"
+#include "platform/controls/TEdit.h"
+#include "platform/controls/TForm.h"
+#include "platform/controls/TLabel.h"
 
 namespace zelvano {
 
@@ -31,8 +31,8 @@ public:
     void Button1Click(TObject* sender);
 
 private:
-    // Creates the controls of the stored layout, each into its member above; each platform stores it its own
-    // way.
+    // Creates the controls of the stored layout, each into its member above; each platform stores the layout
+    // its own way (ui/qt/, ui/win32/).
     void LoadLayout();
 };
 

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Resources.h"
 
+#include "platform/qt/controls/TResources.h"
+
 // Compiled in as XPM, which Qt reads without searching for an image plugin.
 #include "app/qt/MAINICON.xpm"
 

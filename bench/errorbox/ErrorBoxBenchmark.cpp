@@ -20,7 +20,9 @@
 #include <QTimer>
 
 #include "bench/BenchFigures.h"
-#include "platform/qt/controls/TApplication.h"
+#include "platform/controls/TApplication.h"
+#include "platform/qt/controls/TResources.h"
+#include "tests/support/Form1Widgets.h"
 #include "tests/support/ResidentMemory.h"
 #include "ui/TForm1.h"
 
@@ -137,18 +139,18 @@ void StartWatchdog(int kind, const char* name, int seconds)
 // Prints the median, least and greatest time of runs clicks with text in Edit1, and the resident size in
 // MiB before the click, at its peak and after the box has closed; then whether the box's copy of its
 // whole text gave back the message exactly.
-void Measure(const TextKind& kind, int runs, FirstFrameClock& clock)
+void Measure(const Form1Widgets& form, const TextKind& kind, int runs, FirstFrameClock& clock)
 {
     QString text = kind.make();
     const QString message = QLatin1Char('\'') + text + QStringLiteral("' ist kein gültiger Integerwert.");
     // The field holds at most 32,767 characters; lifted here, as the box is
     // measured with the texts that once reached it.
-    Form1->Edit1->setMaxLength(std::numeric_limits<int>::max());
-    Form1->Edit1->setText(text);
+    form.Edit1->setMaxLength(std::numeric_limits<int>::max());
+    form.Edit1->setText(text);
     text.clear();
     // The click takes the focus from the field, which then paints its text again: the field's time, not
     // the box's, so it is spent before the clock starts.
-    Form1->Button1->setFocus(Qt::MouseFocusReason);
+    form.Button1->setFocus(Qt::MouseFocusReason);
     QTest::qWait(50);
     QGuiApplication::clipboard()->clear();
     const double before = double(ResidentMemory::Of().nowKiB) / 1024;
@@ -156,7 +158,7 @@ void Measure(const TextKind& kind, int runs, FirstFrameClock& clock)
     std::vector<double> times;
     for (int run = 0; run < runs; ++run) {
         clock.Start(run == runs - 1);
-        QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+        QTest::mouseClick(form.Button1, Qt::LeftButton);
         times.push_back(clock.Elapsed());
     }
     const double peak = double(ResidentMemory::Of().peakKiB) / 1024;
@@ -169,17 +171,17 @@ void Measure(const TextKind& kind, int runs, FirstFrameClock& clock)
                 *std::max_element(times.begin(), times.end()), before, peak, after,
                 exact ? "exact" : "DIFFERS");
     std::fflush(stdout);
-    Form1->Edit1->clear();
+    form.Edit1->clear();
     QTest::qWait(50);
 }
 
-void RunBenchmark(int runs, const QStringList& only, int timeout, bool withStockBox)
+void RunBenchmark(const Form1Widgets& form, int runs, const QStringList& only, int timeout, bool withStockBox)
 {
-    if (!QTest::qWaitForWindowActive(Form1)) {
+    if (!QTest::qWaitForWindowActive(form.window)) {
         std::fprintf(stderr, "the window did not become active\n");
         return;
     }
-    FirstFrameClock clock(Form1);
+    FirstFrameClock clock(form.window);
     qApp->installEventFilter(&clock);
     std::printf("platform %s, Qt %s; from the click on Button1 to the error box's first painted frame, "
                 "median of %d runs\n",
@@ -189,7 +191,7 @@ void RunBenchmark(int runs, const QStringList& only, int timeout, bool withStock
         ++number;
         if (only.isEmpty() || only.contains(QString::fromLatin1(kind.key))) {
             StartWatchdog(number, kind.name, timeout);
-            Measure(kind, runs, clock);
+            Measure(form, kind, runs, clock);
             measuring = 0;
         }
     }
@@ -197,7 +199,7 @@ void RunBenchmark(int runs, const QStringList& only, int timeout, bool withStock
         const QString message =
             QLatin1Char('\'') + Digits(1000000) + QStringLiteral("' ist kein gültiger Integerwert.");
         clock.Start(false);
-        QMessageBox::critical(Form1, Application->Title(), message);
+        QMessageBox::critical(form.window, QString::fromStdString(Application->Title()), message);
         std::printf("for comparison: QMessageBox::critical, 1M digits, no click: %.1f ms\n", clock.Elapsed());
     }
     qApp->removeEventFilter(&clock);
@@ -208,7 +210,7 @@ void RunBenchmark(int runs, const QStringList& only, int timeout, bool withStock
 
 int main(int argc, char* argv[])
 {
-    zelvano::TApplication application(argc, argv);
+    zelvano::TApplication application(argc, argv, zelvano::TResources{});
     const QStringList arguments = QApplication::arguments();
     const auto option = [&](const QString& name, const QString& fallback) {
         const qsizetype at = arguments.indexOf(name);
@@ -222,12 +224,13 @@ int main(int argc, char* argv[])
 
     zelvano::Application->Initialize();
     zelvano::Application->CreateForm(zelvano::Form1);
+    const zelvano::Form1Widgets form(*zelvano::Form1);
     // Shown directly rather than through Run(): the start-up steps are not what is measured.
-    zelvano::Form1->show();
-    zelvano::Form1->activateWindow();
+    form.window->show();
+    form.window->activateWindow();
     QTimer::singleShot(0, [&] {
-        zelvano::RunBenchmark(runs, only, timeout, withStockBox);
-        zelvano::Form1->close();
+        zelvano::RunBenchmark(form, runs, only, timeout, withStockBox);
+        form.window->close();
     });
     return QApplication::exec();
 }

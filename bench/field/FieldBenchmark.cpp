@@ -19,7 +19,9 @@
 #include <QTimer>
 
 #include "bench/BenchFigures.h"
-#include "platform/qt/controls/TApplication.h"
+#include "platform/controls/TApplication.h"
+#include "platform/qt/controls/TResources.h"
+#include "tests/support/Form1Widgets.h"
 #include "tests/support/ResidentMemory.h"
 #include "ui/TForm1.h"
 
@@ -115,13 +117,13 @@ double KeyMs(QWidget* field, FrameClock& clock, int presses, Qt::Key key)
     return Median(times);
 }
 
-void RunBenchmark(const std::vector<qsizetype>& sizes, int presses, int stretches)
+void RunBenchmark(const Form1Widgets& form, const std::vector<qsizetype>& sizes, int presses, int stretches)
 {
-    if (!QTest::qWaitForWindowActive(Form1)) {
+    if (!QTest::qWaitForWindowActive(form.window)) {
         std::fprintf(stderr, "the window did not become active\n");
         return;
     }
-    TEdit* field = Form1->Edit1;
+    EditPeer* field = form.Edit1;
     // The field holds at most 32,767 characters; lifted here so that the
     // lengths that once reached it can still be compared with the bound.
     field->setMaxLength(std::numeric_limits<int>::max());
@@ -170,7 +172,7 @@ void RunBenchmark(const std::vector<qsizetype>& sizes, int presses, int stretche
 
 int main(int argc, char* argv[])
 {
-    zelvano::TApplication application(argc, argv);
+    zelvano::TApplication application(argc, argv, zelvano::TResources{});
     const QStringList arguments = QApplication::arguments();
     const auto option = [&](const char* name, int fallback) {
         const qsizetype at = arguments.indexOf(QLatin1String(name));
@@ -185,12 +187,13 @@ int main(int argc, char* argv[])
 
     zelvano::Application->Initialize();
     zelvano::Application->CreateForm(zelvano::Form1);
+    const zelvano::Form1Widgets form(*zelvano::Form1);
     // Shown directly rather than through Run(): the start-up steps are not what is measured.
-    zelvano::Form1->show();
-    zelvano::Form1->activateWindow();
+    form.window->show();
+    form.window->activateWindow();
     QTimer::singleShot(0, [&] {
-        zelvano::RunBenchmark(sizes, presses, stretches);
-        zelvano::Form1->close();
+        zelvano::RunBenchmark(form, sizes, presses, stretches);
+        form.window->close();
     });
     return QApplication::exec();
 }

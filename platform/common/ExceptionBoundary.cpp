@@ -8,6 +8,16 @@
 
 namespace zelvano {
 
+void CallHandler(const TNotifyEvent& handler, TObject& sender) noexcept
+{
+    if (!handler) {
+        return;
+    }
+    if (const auto message = RunGuarded([&] { handler(&sender); })) {
+        ShowException(*message);
+    }
+}
+
 std::optional<std::string> RunGuarded(const std::function<void()>& handler) noexcept
 {
     try {

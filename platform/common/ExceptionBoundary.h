@@ -6,7 +6,19 @@
 #include <optional>
 #include <string>
 
+#include "platform/controls/TObject.h"
+
 namespace zelvano {
+
+// Calls handler(&sender) if it is set: the one way the layer runs a handler of the program's, on either side.
+// What it throws goes no further: ShowException shows its text (RunGuarded's), and the event's handling goes
+// on once the box is dismissed. Does not throw.
+void CallHandler(const TNotifyEvent& handler, TObject& sender) noexcept;
+
+// Shows message (UTF-8) in the error box under the application's title, a mouse capture or popup ended first;
+// returns once the box is dismissed. Each side of the layer defines it, in its controls/TApplication.cpp.
+// Does not throw.
+void ShowException(const std::string& message) noexcept;
 
 // Runs handler; returns nothing when it returns, else the error box's text for what it threw (UTF-8): an
 // Exception's message byte for byte, another exception's what(), or "Unbekannter Fehler", each as

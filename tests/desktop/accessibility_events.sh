@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What a screen reader is told as the error box opens: the box activated and
 # the main window deactivated, and nothing of how the box was built before it
-# was shown, which a screen reader would work through before the box itself.
+# was shown, which a screen reader would work through before the box itself;
+# then, after a conversion, the results.
 # The events are those AT-SPI delivers, recorded by accessibility_events.py.
 # Usage: accessibility_events.sh PROGRAM
 here=$(dirname "$0")
@@ -61,6 +62,15 @@ echo "$opening" | grep -qxF "window:deactivate 0 frame|$CAPTION" || fail "the ma
 MARK=$(wc -l <"$LOG")
 xdotool key Return
 events_until "window:activate 0 frame|$CAPTION" >/dev/null
+
+# A conversion leaves the focus on the button, so its results come as a
+# notification that holds them, each after its field's label.
+MARK=$(wc -l <"$LOG")
+xdotool key shift+Tab shift+Tab shift+Tab
+events_until "object:state-changed:focused 1 text|Dezimal" >/dev/null
+xdotool type 255
+xdotool key Tab Tab Tab space
+events_until "object:state-changed:showing 1 notification| > label|Hexadezimal 000FF, Binär 00000000000000000000000011111111" >/dev/null
 close_with_alt_f4 "$MAIN"
 expect_exit_code "$APP_PID" 0
 echo "passed"

@@ -32,7 +32,7 @@ inline bool ShowAndInspect(const QString& message, const std::function<void(QDia
             box->reject();
         }
     });
-    ErrorBox::Show(QStringLiteral("Zelvano"), message);
+    ShowErrorBox(QStringLiteral("Zelvano"), message);
     return stillOpen;
 }
 

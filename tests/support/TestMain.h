@@ -8,7 +8,8 @@
 #include <QWindow>
 #include <QtMessageHandler>
 
-#include "platform/qt/controls/TApplication.h"
+#include "platform/controls/TApplication.h"
+#include "platform/qt/controls/TResources.h"
 #include "tests/support/UnexpectedBoxGuard.h"
 
 namespace zelvano {
@@ -86,7 +87,7 @@ inline void WaitForLastFrame(QWidget* window)
 #define ZELVANO_TEST_MAIN(TestClass)                                                                         \
     int main(int argc, char* argv[])                                                                         \
     {                                                                                                        \
-        zelvano::TApplication application(argc, argv);                                                       \
+        zelvano::TApplication application(argc, argv, zelvano::TResources{});                                \
         const zelvano::UnexpectedBoxGuard guard;                                                             \
         TestClass test;                                                                                      \
         return QTest::qExec(&test, argc, argv);                                                              \

@@ -12,6 +12,7 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include "tests/support/Form1Widgets.h"
 #include "tests/support/ModalBoxProbe.h"
 #include "tests/support/ResidentMemory.h"
 #include "tests/support/TestMain.h"
@@ -51,9 +52,10 @@ private slots:
 
     void conversionsInARowLeaveNothingBehind()
     {
-        TForm1 form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
+        TForm1 form1;
+        const zelvano::Form1Widgets form(form1);
+        form.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.window));
         zelvano::ModalBoxProbe probe;
         QRandomGenerator random(20261218);
 
@@ -88,11 +90,11 @@ private slots:
                 QCOMPARE(form.Edit2->text(), hex);
                 probe.Clear();
                 // As a user would, clicks again once the window is back.
-                QTRY_COMPARE(QApplication::activeWindow(), &form);
+                QTRY_COMPARE(QApplication::activeWindow(), form.window);
                 QCOMPARE(QApplication::focusWidget(), form.Button1);
             }
         }
-        QCOMPARE(form.findChildren<QDialog*>(), QList<QDialog*>());
+        QCOMPARE(form.window->findChildren<QDialog*>(), QList<QDialog*>());
         const long after = ResidentMemory::Of().nowKiB;
         qInfo("%d conversions, half of them through the error box: resident memory %ld KiB before, "
               "%ld KiB after (%+ld KiB)",

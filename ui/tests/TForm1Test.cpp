@@ -3,6 +3,7 @@
 #include "ui/TForm1.h"
 
 #include <memory>
+#include <optional>
 
 #include <QAccessible>
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QStyleOptionFrame>
 #include <QTest>
 
+#include "tests/support/Form1Widgets.h"
 #include "tests/support/ModalBoxProbe.h"
 #include "tests/support/TestMain.h"
 
@@ -57,26 +59,28 @@ private slots:
     {
         zelvano::CurrentValue = 0;
         form_ = std::make_unique<TForm1>();
-        form_->show();
-        QVERIFY(zelvano::WaitForWindowUp(form_.get()));
+        ui_.emplace(*form_);
+        ui_->window->show();
+        QVERIFY(zelvano::WaitForWindowUp(ui_->window));
     }
 
     void cleanup()
     {
-        zelvano::WaitForLastFrame(form_.get());
+        zelvano::WaitForLastFrame(ui_->window);
+        ui_.reset();
         form_.reset();
     }
 
     void startsWithTheDesignedTextsAndDecimalSelected()
     {
-        QCOMPARE(form_->windowTitle(), QStringLiteral("Zelvano  ;  Zahlentypen ineinander umwandeln"));
-        QCOMPARE(form_->Edit1->text(), QStringLiteral("16"));
-        QCOMPARE(form_->Edit2->text(), QStringLiteral("Edit2"));
-        QCOMPARE(form_->Edit3->text(), QStringLiteral("Edit3"));
+        QCOMPARE(ui_->window->windowTitle(), QStringLiteral("Zelvano  ;  Zahlentypen ineinander umwandeln"));
+        QCOMPARE(ui_->Edit1->text(), QStringLiteral("16"));
+        QCOMPARE(ui_->Edit2->text(), QStringLiteral("Edit2"));
+        QCOMPARE(ui_->Edit3->text(), QStringLiteral("Edit3"));
         ZELVANO_SKIP_WITHOUT_FOCUS();
         QCOMPARE(FocusName(), QStringLiteral("Edit1"));
         // Selected once the focus is reported, a moment after it is given.
-        QTRY_COMPARE(form_->Edit1->selectedText(), QStringLiteral("16"));
+        QTRY_COMPARE(ui_->Edit1->selectedText(), QStringLiteral("16"));
     }
 
     void controlsHaveTheDesignedPlacesAndOrder()
@@ -87,17 +91,17 @@ private slots:
             QRect geometry;
         };
         const Control controls[] = {
-            {form_->Label1, "Label1", {16, 32, 37, 13}},     {form_->Label2, "Label2", {144, 32, 60, 13}},
-            {form_->Label3, "Label3", {293, 32, 24, 13}},    {form_->Edit1, "Edit1", {16, 56, 121, 21}},
-            {form_->Edit2, "Edit2", {144, 56, 142, 21}},     {form_->Edit3, "Edit3", {293, 56, 217, 21}},
-            {form_->Button1, "Button1", {20, 105, 141, 25}},
+            {ui_->Label1, "Label1", {16, 32, 37, 13}},     {ui_->Label2, "Label2", {144, 32, 60, 13}},
+            {ui_->Label3, "Label3", {293, 32, 24, 13}},    {ui_->Edit1, "Edit1", {16, 56, 121, 21}},
+            {ui_->Edit2, "Edit2", {144, 56, 142, 21}},     {ui_->Edit3, "Edit3", {293, 56, 217, 21}},
+            {ui_->Button1, "Button1", {20, 105, 141, 25}},
         };
-        const QObjectList siblings = form_->Label1->parentWidget()->children();
+        const QObjectList siblings = ui_->Label1->parentWidget()->children();
         for (qsizetype i = 0; i < std::ssize(controls); ++i) {
             const Control& control = controls[i];
             QCOMPARE(control.widget->objectName(), QString::fromLatin1(control.name));
             QCOMPARE(siblings.indexOf(control.widget), i);
-            QCOMPARE(control.widget->mapTo(form_.get(), QPoint()), control.geometry.topLeft());
+            QCOMPARE(control.widget->mapTo(ui_->window, QPoint()), control.geometry.topLeft());
             QCOMPARE(control.widget->font().family(), QStringLiteral("MS Sans Serif"));
             QCOMPARE(control.widget->font().pixelSize(), 11);
             if (qobject_cast<QLabel*>(control.widget) != nullptr) {
@@ -108,10 +112,10 @@ private slots:
                 QCOMPARE(control.widget->size(), control.geometry.size());
             }
         }
-        QCOMPARE(form_->Button1->text(), QStringLiteral("dez - Zahl umwandeln"));
-        QCOMPARE(form_->Label1->text(), QStringLiteral("Dezimal"));
-        QCOMPARE(form_->Label2->text(), QStringLiteral("Hexadezimal"));
-        QCOMPARE(form_->Label3->text(), QStringLiteral("Binär"));
+        QCOMPARE(ui_->Button1->text(), QStringLiteral("dez - Zahl umwandeln"));
+        QCOMPARE(ui_->Label1->text(), QStringLiteral("Dezimal"));
+        QCOMPARE(ui_->Label2->text(), QStringLiteral("Hexadezimal"));
+        QCOMPARE(ui_->Label3->text(), QStringLiteral("Binär"));
     }
 
     void windowHasTheDesignedFrame()
@@ -126,12 +130,12 @@ private slots:
         const QByteArray frame = qgetenv("ZELVANO_FRAME");
         const QRect expected = frame.isEmpty() ? QRect(199, 269, 601, 230) : ParseFrame(frame);
         // The offscreen platform has a frame of its own, 2 pixels all round.
-        QCOMPARE(form_->frameGeometry().size(), expected.size());
+        QCOMPARE(ui_->window->frameGeometry().size(), expected.size());
         if (QGuiApplication::platformName() == QLatin1String("wayland")) {
             QSKIP("A Wayland compositor places windows itself and does not tell them where");
         }
-        QCOMPARE(form_->screen()->availableGeometry(), QRect(QPoint(), size));
-        QCOMPARE(form_->frameGeometry(), expected);
+        QCOMPARE(ui_->window->screen()->availableGeometry(), QRect(QPoint(), size));
+        QCOMPARE(ui_->window->frameGeometry(), expected);
     }
 
     void drawnInTheButtonFaceWithLabelsInWindowText()
@@ -139,21 +143,21 @@ private slots:
         // Colours of a theme that tells its roles apart, where the stock one makes several alike.
         const QColor face(255, 255, 0);
         const QColor windowText(255, 0, 0);
-        QPalette palette = form_->palette();
+        QPalette palette = ui_->window->palette();
         palette.setColor(QPalette::Button, face);
         palette.setColor(QPalette::Window, QColor(0, 255, 255));
         palette.setColor(QPalette::Base, QColor(255, 255, 255));
         palette.setColor(QPalette::WindowText, windowText);
         palette.setColor(QPalette::ButtonText, QColor(0, 0, 255));
         palette.setColor(QPalette::Text, QColor(0, 0, 255));
-        form_->setPalette(palette);
-        const QImage shot = form_->grab().toImage();
+        ui_->window->setPalette(palette);
+        const QImage shot = ui_->window->grab().toImage();
 
         // Left of the labels, and between the fields and the button.
         for (const QPoint at : {QPoint(4, 40), QPoint(300, 95)}) {
             QCOMPARE(shot.pixelColor(at), face);
         }
-        const QRect label(form_->Label1->mapTo(form_.get(), QPoint()), form_->Label1->size());
+        const QRect label(ui_->Label1->mapTo(ui_->window, QPoint()), ui_->Label1->size());
         int inWindowText = 0;
         int inOther = 0;
         for (int y = label.top(); y <= label.bottom(); ++y) {
@@ -195,13 +199,13 @@ private slots:
         QFETCH(int, value);
 
         zelvano::ModalBoxProbe probe;
-        form_->Edit1->setText(typed);
-        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        ui_->Edit1->setText(typed);
+        QTest::mouseClick(ui_->Button1, Qt::LeftButton);
 
         QVERIFY2(probe.Boxes().isEmpty(), qPrintable(probe.Boxes().value(0).texts.join('|')));
-        QCOMPARE(form_->Edit1->text(), typed);
-        QCOMPARE(form_->Edit2->text(), hex);
-        QCOMPARE(form_->Edit3->text(), binary);
+        QCOMPARE(ui_->Edit1->text(), typed);
+        QCOMPARE(ui_->Edit2->text(), hex);
+        QCOMPARE(ui_->Edit3->text(), binary);
         QCOMPARE(zelvano::CurrentValue, value);
         if (zelvano::WindowsGetFocus()) {
             QCOMPARE(FocusName(), QStringLiteral("Button1"));
@@ -210,10 +214,10 @@ private slots:
 
     void widestResultsFitTheirFields()
     {
-        form_->Edit1->setText(QStringLiteral("-1"));
-        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        ui_->Edit1->setText(QStringLiteral("-1"));
+        QTest::mouseClick(ui_->Button1, Qt::LeftButton);
         // Of all values, -1 gives the widest texts in the design font's stand-in.
-        for (const QLineEdit* field : {form_->Edit2, form_->Edit3}) {
+        for (const QLineEdit* field : {ui_->Edit2, ui_->Edit3}) {
             QStyleOptionFrame option;
             option.initFrom(field);
             // The contents rect less the field's own margin of two pixels each side.
@@ -231,17 +235,17 @@ private slots:
     {
         // A large face overflows both fields, as a wide stand-in for the
         // design font does.
-        for (QLineEdit* field : {form_->Edit2, form_->Edit3}) {
+        for (QLineEdit* field : {ui_->Edit2, ui_->Edit3}) {
             QFont large = field->font();
             large.setPixelSize(40);
             field->setFont(large);
         }
-        form_->Edit1->setText(QStringLiteral("-2147483648"));
+        ui_->Edit1->setText(QStringLiteral("-2147483648"));
         // The second click sets the same texts again, which moves Qt's caret
         // to the end without a change of text.
         for (int click = 1; click <= 2; ++click) {
-            form_->Button1->click();
-            for (QLineEdit* field : {form_->Edit2, form_->Edit3}) {
+            ui_->Button1->click();
+            for (QLineEdit* field : {ui_->Edit2, ui_->Edit3}) {
                 QVERIFY(field->fontMetrics().horizontalAdvance(field->text()) > field->width());
                 // Qt scrolls a field to its caret when it paints it.
                 field->repaint();
@@ -258,11 +262,11 @@ private slots:
 
     void textTypedIntoTheOutputFieldsIsOverwritten()
     {
-        form_->Edit2->setText(QStringLiteral("getippt"));
-        form_->Edit3->setText(QStringLiteral("auch"));
-        QTest::mouseClick(form_->Button1, Qt::LeftButton);
-        QCOMPARE(form_->Edit2->text(), QStringLiteral("00010"));
-        QCOMPARE(form_->Edit3->text(), QStringLiteral("00000000000000000000000000010000"));
+        ui_->Edit2->setText(QStringLiteral("getippt"));
+        ui_->Edit3->setText(QStringLiteral("auch"));
+        QTest::mouseClick(ui_->Button1, Qt::LeftButton);
+        QCOMPARE(ui_->Edit2->text(), QStringLiteral("00010"));
+        QCOMPARE(ui_->Edit3->text(), QStringLiteral("00000000000000000000000000010000"));
     }
 
     void invalidTextShowsTheBoxAndChangesNothing_data()
@@ -290,26 +294,26 @@ private slots:
         QFETCH(QString, message);
 
         if (!before.isEmpty()) {
-            form_->Edit1->setText(before);
-            form_->Button1->click();
+            ui_->Edit1->setText(before);
+            ui_->Button1->click();
         }
-        const QString hex = form_->Edit2->text();
-        const QString binary = form_->Edit3->text();
+        const QString hex = ui_->Edit2->text();
+        const QString binary = ui_->Edit3->text();
         const std::int32_t value = zelvano::CurrentValue;
 
         zelvano::ModalBoxProbe probe;
-        form_->Edit1->setText(typed);
-        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        ui_->Edit1->setText(typed);
+        QTest::mouseClick(ui_->Button1, Qt::LeftButton);
 
         QCOMPARE(probe.Boxes().size(), 1);
-        QCOMPARE(probe.Boxes()[0].caption, Application->Title());
+        QCOMPARE(probe.Boxes()[0].caption, QString::fromStdString(Application->Title()));
         QVERIFY2(probe.Boxes()[0].texts.contains(message), qPrintable(probe.Boxes()[0].texts.join('|')));
-        QCOMPARE(form_->Edit1->text(), typed);
-        QCOMPARE(form_->Edit2->text(), hex);
-        QCOMPARE(form_->Edit3->text(), binary);
+        QCOMPARE(ui_->Edit1->text(), typed);
+        QCOMPARE(ui_->Edit2->text(), hex);
+        QCOMPARE(ui_->Edit3->text(), binary);
         QCOMPARE(zelvano::CurrentValue, value);
         if (zelvano::WindowsGetFocus()) {
-            QTRY_COMPARE(QApplication::activeWindow(), form_.get());
+            QTRY_COMPARE(QApplication::activeWindow(), ui_->window);
             QCOMPARE(FocusName(), QStringLiteral("Button1"));
         }
     }
@@ -317,18 +321,18 @@ private slots:
     void twoInvalidClicksShowTwoBoxes()
     {
         zelvano::ModalBoxProbe probe;
-        form_->Edit1->setText(QStringLiteral("abc"));
-        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        ui_->Edit1->setText(QStringLiteral("abc"));
+        QTest::mouseClick(ui_->Button1, Qt::LeftButton);
         if (zelvano::WindowsGetFocus()) {
-            QTRY_COMPARE(QApplication::activeWindow(), form_.get());
+            QTRY_COMPARE(QApplication::activeWindow(), ui_->window);
         }
-        QTest::keyClick(form_->Button1, Qt::Key_Return);
+        QTest::keyClick(ui_->Button1, Qt::Key_Return);
 
         QCOMPARE(probe.Boxes().size(), 2);
         for (const zelvano::ModalBoxProbe::Box& box : probe.Boxes()) {
             QVERIFY(box.texts.contains(QStringLiteral("'abc' ist kein gültiger Integerwert.")));
         }
-        QCOMPARE(form_->Edit2->text(), QStringLiteral("Edit2"));
+        QCOMPARE(ui_->Edit2->text(), QStringLiteral("Edit2"));
     }
 
     void keyboard_data()
@@ -397,27 +401,27 @@ private slots:
         QFETCH(QString, to);
         QFETCH(bool, converts);
 
-        auto* start = form_->findChild<QWidget*>(from);
+        auto* start = ui_->window->findChild<QWidget*>(from);
         start->setFocus(Qt::TabFocusReason);
-        const QString edit1 = form_->Edit1->text();
+        const QString edit1 = ui_->Edit1->text();
         zelvano::ModalBoxProbe probe;
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
 
         QCOMPARE(FocusName(), to);
-        QCOMPARE(form_->Edit2->text(), converts ? QStringLiteral("00010") : QStringLiteral("Edit2"));
-        QCOMPARE(form_->Edit1->text(), edit1);
+        QCOMPARE(ui_->Edit2->text(), converts ? QStringLiteral("00010") : QStringLiteral("Edit2"));
+        QCOMPARE(ui_->Edit1->text(), edit1);
         QVERIFY(probe.Boxes().isEmpty());
-        QVERIFY(form_->isVisible());
+        QVERIFY(ui_->window->isVisible());
     }
 
     void spaceConvertsOnRelease()
     {
-        form_->Button1->setFocus(Qt::TabFocusReason);
-        QTest::keyPress(form_->Button1, Qt::Key_Space);
-        QCOMPARE(form_->Edit2->text(), QStringLiteral("Edit2"));
-        QTest::keyRelease(form_->Button1, Qt::Key_Space);
-        QCOMPARE(form_->Edit2->text(), QStringLiteral("00010"));
+        ui_->Button1->setFocus(Qt::TabFocusReason);
+        QTest::keyPress(ui_->Button1, Qt::Key_Space);
+        QCOMPARE(ui_->Edit2->text(), QStringLiteral("Edit2"));
+        QTest::keyRelease(ui_->Button1, Qt::Key_Space);
+        QCOMPARE(ui_->Edit2->text(), QStringLiteral("00010"));
     }
 
     void fieldEnteredByKeyboardIsSelected_data()
@@ -440,10 +444,10 @@ private slots:
         QFETCH(int, key);
         QFETCH(QString, field);
 
-        form_->findChild<QWidget*>(from)->setFocus(Qt::MouseFocusReason);
+        ui_->window->findChild<QWidget*>(from)->setFocus(Qt::MouseFocusReason);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
 
-        auto* edit = form_->findChild<QLineEdit*>(field);
+        auto* edit = ui_->window->findChild<QLineEdit*>(field);
         QCOMPARE(FocusName(), field);
         QTRY_COMPARE(edit->selectedText(), edit->text());
     }
@@ -452,40 +456,40 @@ private slots:
     {
         ZELVANO_SKIP_WITHOUT_FOCUS();
         // Between "E" and "d" of "Edit2": past the frame and the first letter.
-        const QPoint click(form_->Edit2->fontMetrics().horizontalAdvance(QLatin1Char('E')) + 4,
-                           form_->Edit2->height() / 2);
-        QTest::mouseClick(form_->Edit2, Qt::LeftButton, {}, click);
+        const QPoint click(ui_->Edit2->fontMetrics().horizontalAdvance(QLatin1Char('E')) + 4,
+                           ui_->Edit2->height() / 2);
+        QTest::mouseClick(ui_->Edit2, Qt::LeftButton, {}, click);
 
         QCOMPARE(FocusName(), QStringLiteral("Edit2"));
-        QVERIFY(!form_->Edit2->hasSelectedText());
-        QCOMPARE(form_->Edit2->cursorPosition(), form_->Edit2->cursorPositionAt(click));
-        QVERIFY(form_->Edit2->cursorPosition() > 0);
+        QVERIFY(!ui_->Edit2->hasSelectedText());
+        QCOMPARE(ui_->Edit2->cursorPosition(), ui_->Edit2->cursorPositionAt(click));
+        QVERIFY(ui_->Edit2->cursorPosition() > 0);
     }
 
     void returningToTheWindowKeepsTheSelection()
     {
         ZELVANO_SKIP_WITHOUT_FOCUS();
-        form_->Edit1->deselect();
-        form_->Edit1->setCursorPosition(1);
+        ui_->Edit1->deselect();
+        ui_->Edit1->setCursorPosition(1);
 
         QWidget other;
         other.show();
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
-        form_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        ui_->window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(ui_->window));
 
         QCOMPARE(FocusName(), QStringLiteral("Edit1"));
-        QVERIFY(!form_->Edit1->hasSelectedText());
-        QCOMPARE(form_->Edit1->cursorPosition(), 1);
+        QVERIFY(!ui_->Edit1->hasSelectedText());
+        QCOMPARE(ui_->Edit1->cursorPosition(), 1);
     }
 
     void longTextIsQuotedInFull()
     {
         const QString typed = QString(32766, QLatin1Char('7')) + QLatin1Char('x');
         zelvano::ModalBoxProbe probe;
-        form_->Edit1->setText(typed);
-        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        ui_->Edit1->setText(typed);
+        QTest::mouseClick(ui_->Button1, Qt::LeftButton);
 
         QCOMPARE(probe.Boxes().size(), 1);
         QVERIFY(probe.Boxes()[0].texts.contains("'" + typed + "' ist kein gültiger Integerwert."));
@@ -510,8 +514,8 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, named);
         zelvano::ModalBoxProbe probe;
-        form_->Edit1->setText(typed);
-        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        ui_->Edit1->setText(typed);
+        QTest::mouseClick(ui_->Button1, Qt::LeftButton);
 
         QCOMPARE(probe.Boxes().size(), 1);
         const QStringList texts = probe.Boxes()[0].texts;
@@ -538,7 +542,7 @@ private slots:
         QFETCH(QString, name);
 
         QAccessibleInterface* accessible =
-            QAccessible::queryAccessibleInterface(form_->findChild<QWidget*>(field));
+            QAccessible::queryAccessibleInterface(ui_->window->findChild<QWidget*>(field));
         QVERIFY(accessible != nullptr);
         QCOMPARE(accessible->text(QAccessible::Name), name);
     }
@@ -562,16 +566,16 @@ private slots:
         QFETCH(bool, horizontal);
         QFETCH(bool, vertical);
 
-        form_->resize(client);
-        auto* area = form_->findChild<QScrollArea*>();
+        ui_->window->resize(client);
+        auto* area = ui_->window->findChild<QScrollArea*>();
         QVERIFY(area != nullptr);
         QTRY_COMPARE(area->size(), client);
         QCoreApplication::processEvents();
         QTRY_COMPARE(area->horizontalScrollBar()->isVisible(), horizontal);
         QTRY_COMPARE(area->verticalScrollBar()->isVisible(), vertical);
         // The controls keep their places within the scrolled area.
-        QCOMPARE(form_->Edit3->geometry(), QRect(293, 56, 217, 21));
-        QCOMPARE(form_->Button1->geometry(), QRect(20, 105, 141, 25));
+        QCOMPARE(ui_->Edit3->geometry(), QRect(293, 56, 217, 21));
+        QCOMPARE(ui_->Button1->geometry(), QRect(20, 105, 141, 25));
     }
 
     void tabBringsTheWholeControlIntoView_data()
@@ -600,17 +604,17 @@ private slots:
         QFETCH(QString, to);
         ZELVANO_SKIP_WITHOUT_FOCUS();
 
-        form_->resize(client);
-        auto* area = form_->findChild<QScrollArea*>();
+        ui_->window->resize(client);
+        auto* area = ui_->window->findChild<QScrollArea*>();
         QTRY_COMPARE(area->size(), client);
-        auto* start = form_->findChild<QWidget*>(from);
+        auto* start = ui_->window->findChild<QWidget*>(from);
         start->setFocus(Qt::TabFocusReason);
         // Away from the control first, as a user who scrolled would be.
         area->horizontalScrollBar()->setValue(to == u"Edit1"_s ? area->horizontalScrollBar()->maximum() : 0);
         QTest::keyClick(start, Qt::Key(key), key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
 
         QCOMPARE(FocusName(), to);
-        auto* control = form_->findChild<QWidget*>(to);
+        auto* control = ui_->window->findChild<QWidget*>(to);
         const QRect onViewport(control->mapTo(area->viewport(), QPoint()), control->size());
         if (control->width() <= area->viewport()->width()) {
             QVERIFY2(area->viewport()->rect().contains(onViewport),
@@ -625,6 +629,7 @@ private slots:
 
 private:
     std::unique_ptr<TForm1> form_;
+    std::optional<zelvano::Form1Widgets> ui_;
 };
 
 ZELVANO_TEST_MAIN(TForm1Test)

@@ -70,7 +70,7 @@ def from_table(text):
         'controls': [],
     }
     tabs = []
-    for member, kind, row in re.findall(r'(\w+)\s*=\s*Add<(\w+)>\((\w+)\)', text):
+    for member, kind, row in re.findall(r'(\w+)\s*=\s*(?:\w+\.)?Add<(\w+)>\((\w+)\)', text):
         if row not in rows:
             raise ValueError(f'{member} is made from {row}, which is no row')
         m = rows[row]

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/TForm1.h"
 
+#include "platform/win32/controls/FormPeer.h"
+
 namespace zelvano {
 
 namespace {
@@ -22,14 +24,15 @@ constexpr ControlLayout kButton1{"Button1", "dez - Zahl umwandeln", 20, 105, 141
 
 void TForm1::LoadLayout()
 {
-    Load(kForm1);
-    Label1 = Add<TLabel>(kLabel1);
-    Label2 = Add<TLabel>(kLabel2);
-    Label3 = Add<TLabel>(kLabel3);
-    Edit1 = Add<TEdit>(kEdit1);
-    Edit2 = Add<TEdit>(kEdit2);
-    Edit3 = Add<TEdit>(kEdit3);
-    Button1 = Add<TButton>(kButton1);
+    FormPeer& form = Peer();
+    form.Load(kForm1);
+    Label1 = form.Add<LabelPeer>(kLabel1);
+    Label2 = form.Add<LabelPeer>(kLabel2);
+    Label3 = form.Add<LabelPeer>(kLabel3);
+    Edit1 = form.Add<EditPeer>(kEdit1);
+    Edit2 = form.Add<EditPeer>(kEdit2);
+    Edit3 = form.Add<EditPeer>(kEdit3);
+    Button1 = form.Add<ButtonPeer>(kButton1);
 }
 
 } // namespace zelvano

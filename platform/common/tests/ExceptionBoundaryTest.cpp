@@ -3,12 +3,25 @@
 #include "platform/common/ExceptionBoundary.h"
 
 #include <gtest/gtest.h>
+#include <new>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "conversion/NumberText.h"
 
 namespace zelvano {
+
+namespace {
+// What the side's error box would have shown, in order.
+std::vector<std::string> shown;
+} // namespace
+
+void ShowException(const std::string& message) noexcept
+{
+    shown.push_back(message);
+}
+
 namespace {
 
 TEST(WithFullStopTest, AppendsAStopAfterACharacterAboveTheStop)
@@ -51,6 +64,30 @@ TEST(RunGuardedTest, GivesTheMessageOfWhatTheHandlerThrew)
               std::string("'1\0002' ist kein gültiger Integerwert.", 37));
     EXPECT_EQ(RunGuarded([] { throw std::runtime_error("kaputt"); }), "kaputt.");
     EXPECT_EQ(RunGuarded([] { throw 42; }), "Unbekannter Fehler.");
+}
+
+class Sender : public TObject {};
+
+TEST(CallHandlerTest, RunsTheHandlerWithItsSenderAndShowsWhatItThrew)
+{
+    shown.clear();
+    Sender sender;
+    TObject* seen = nullptr;
+    CallHandler([&seen](TObject* s) { seen = s; }, sender);
+    EXPECT_EQ(seen, &sender);
+    EXPECT_TRUE(shown.empty());
+
+    CallHandler([](TObject*) { static_cast<void>(ParseIntegerText("abc")); }, sender);
+    CallHandler([](TObject*) { throw std::bad_alloc(); }, sender);
+    EXPECT_EQ(shown, (std::vector<std::string>{"'abc' ist kein gültiger Integerwert.", "std::bad_alloc."}));
+}
+
+TEST(CallHandlerTest, AnEmptyHandlerIsNothing)
+{
+    shown.clear();
+    Sender sender;
+    CallHandler(TNotifyEvent(), sender);
+    EXPECT_TRUE(shown.empty());
 }
 
 } // namespace

@@ -33,19 +33,19 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
 
 } // namespace
 
-void Accessibility::GiveRole(QWidget& widget, QAccessible::Role role)
+void GiveRole(QWidget& widget, QAccessible::Role role)
 {
     QAccessible::installFactory(Factory); // Qt installs a factory once however often it is given
     widget.setProperty(kRoleProperty, static_cast<int>(role));
 }
 
-void Accessibility::GiveInterface(const char* className, Create create)
+void GiveInterface(const char* className, Create create)
 {
     QAccessible::installFactory(Factory);
     creatorsByClass->insert(QString::fromLatin1(className), create);
 }
 
-void Accessibility::Announce(QWidget& window, const QString& text)
+void Announce(QWidget& window, const QString& text)
 {
     if (!QAccessible::isActive()) {
         return;
@@ -68,7 +68,7 @@ void Accessibility::Announce(QWidget& window, const QString& text)
     note->show();
 }
 
-QRect Accessibility::ScreenPixels(const QWidget& widget, const QRectF& rect)
+QRect ScreenPixels(const QWidget& widget, const QRectF& rect)
 {
     const QScreen* screen = widget.screen();
     const qreal ratio = screen->devicePixelRatio();
@@ -78,7 +78,7 @@ QRect Accessibility::ScreenPixels(const QWidget& widget, const QRectF& rect)
     return {topLeft, QPoint(qRound(pixels.right()), qRound(pixels.bottom())) - QPoint(1, 1)};
 }
 
-QPoint Accessibility::FromScreenPixels(const QWidget& widget, const QPoint& point)
+QPoint FromScreenPixels(const QWidget& widget, const QPoint& point)
 {
     const QScreen* screen = widget.screen();
     const QPointF corner = screen->geometry().topLeft();

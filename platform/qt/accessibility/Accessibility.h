@@ -8,31 +8,28 @@
 
 class QWidget;
 
+// What a screen reader is told beyond what Qt tells it of its own widgets.
 namespace zelvano {
 
-// What a screen reader is told beyond what Qt tells it of its own widgets.
-class Accessibility {
-public:
-    Accessibility() = delete;
+// Gives widget role in place of the one Qt gives its class. Call it before anything names or shows the
+// widget: Qt keeps the first interface it makes for an object. Does not fail.
+void GiveRole(QWidget& widget, QAccessible::Role role);
 
-    // Gives widget role in place of the one Qt gives its class. Call it before anything names or shows the
-    // widget: Qt keeps the first interface it makes for an object. Does not fail.
-    static void GiveRole(QWidget& widget, QAccessible::Role role);
+// Has create make the interface of every object of the class named className (with its namespace) and of its
+// subclasses; create returns nullptr to leave the object to Qt. Call it before the first such object is named
+// or shown; a second call for the class replaces create. Does not fail.
+void GiveInterface(const char* className, QAccessibleInterface* (*create)(QObject* object));
 
-    // Has create make the interface of every object of the class named className (with its namespace) and of
-    // its subclasses; create returns nullptr to leave the object to Qt. Call it before the first such object
-    // is named or shown; a second call for the class replaces create. Does not fail.
-    static void GiveInterface(const char* className, QAccessibleInterface* (*create)(QObject* object));
+// Has the screen reader say text for window, again if it is the same text, without moving the focus or
+// changing what the screen shows: a notification, shown afresh, holding text as its one label. Does nothing
+// while no assistive technology listens; does not fail.
+void Announce(QWidget& window, const QString& text);
 
-    // Has the screen reader say text for window, again if it is the same text, without moving the focus or
-    // changing what the screen shows. Does nothing while no assistive technology listens; does not fail.
-    static void Announce(QWidget& window, const QString& text);
+// Returns rect, in Qt's coordinates on the widget's screen, in the screen's pixels, as AT-SPI gives
+// coordinates: Qt's AT-SPI bridge (6.4) hands Qt's device-independent ones on unchanged. Does not fail.
+[[nodiscard]] QRect ScreenPixels(const QWidget& widget, const QRectF& rect);
 
-    // Returns rect, in Qt's coordinates on the widget's screen, in the screen's pixels, as AT-SPI gives
-    // coordinates: Qt's AT-SPI bridge (6.4) hands Qt's device-independent ones on unchanged. Does not fail.
-    static QRect ScreenPixels(const QWidget& widget, const QRectF& rect);
-    // Returns point, in the screen's pixels, in Qt's coordinates on the widget's screen. Does not fail.
-    static QPoint FromScreenPixels(const QWidget& widget, const QPoint& point);
-};
+// Returns point, in the screen's pixels, in Qt's coordinates on the widget's screen. Does not fail.
+[[nodiscard]] QPoint FromScreenPixels(const QWidget& widget, const QPoint& point);
 
 } // namespace zelvano

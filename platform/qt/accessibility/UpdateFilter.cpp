@@ -47,7 +47,7 @@ void Filter(QAccessibleEvent* event)
 
 } // namespace
 
-void UpdateFilter::Install()
+void InstallUpdateFilter()
 {
     QAccessible::installUpdateHandler(Filter);
 }

@@ -4,15 +4,10 @@
 
 namespace zelvano {
 
-// What Qt reports to assistive tools, less the reports that tell them nothing and cost a screen reader time.
-class UpdateFilter {
-public:
-    UpdateFilter() = delete;
-
-    // Has Qt pass on every accessibility event as it would, except those from a window that was never shown
-    // and the activation Qt (6.4) reports for a window that has just lost the focus. The process has one such
-    // handler: this replaces any installed before. Call it before the first window is made. Does not fail.
-    static void Install();
-};
+// Has Qt pass on every accessibility event to assistive tools as it would, except those that tell them
+// nothing and cost a screen reader time: those from a window that was never shown and the activation Qt (6.4)
+// reports for a window that has just lost the focus. The process has one such handler: this replaces any
+// installed before. Call it before the first window is made. Does not fail.
+void InstallUpdateFilter();
 
 } // namespace zelvano

@@ -75,18 +75,17 @@ QRect EditAccessible::characterRect(int offset) const
     // The end of the text has no character: an empty box where the caret stands after it.
     const qreal right = offset < all.size() ? origin + line.cursorToX(offset + 1) : left;
     const QRectF rect(std::min(left, right), caret.y(), std::abs(right - left), caret.height());
-    return Accessibility::ScreenPixels(*field(), rect.translated(field()->mapToGlobal(QPointF(0, 0))));
+    return ScreenPixels(*field(), rect.translated(field()->mapToGlobal(QPointF(0, 0))));
 }
 
 QRect EditAccessible::rect() const
 {
-    return Accessibility::ScreenPixels(*field(), QRectF(QAccessibleWidget::rect()));
+    return ScreenPixels(*field(), QRectF(QAccessibleWidget::rect()));
 }
 
 int EditAccessible::offsetAtPoint(const QPoint& point) const
 {
-    return field()->cursorPositionAt(
-        field()->mapFromGlobal(Accessibility::FromScreenPixels(*field(), point)));
+    return field()->cursorPositionAt(field()->mapFromGlobal(FromScreenPixels(*field(), point)));
 }
 
 void EditAccessible::scrollToSubstring(int startIndex, int endIndex)

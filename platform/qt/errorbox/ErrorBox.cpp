@@ -23,7 +23,7 @@
 
 namespace zelvano {
 
-void ErrorBox::Show(const QString& caption, const QString& message)
+void ShowErrorBox(const QString& caption, const QString& message)
 {
     const QPointer<QWidget> activeWindow = QApplication::activeWindow();
     const QScreen* screen =
@@ -33,8 +33,8 @@ void ErrorBox::Show(const QString& caption, const QString& message)
     // A parent makes Qt centre the box over it; the pointer guards against the parent taking the box along.
     const QPointer<QDialog> box = new QDialog(activeWindow);
     // Announced like the desktop's message boxes: as an alert, with the message as its description.
-    Accessibility::GiveRole(*box, QAccessible::AlertMessage);
-    box->setAccessibleDescription(SpokenMessage::Of(message));
+    GiveRole(*box, QAccessible::AlertMessage);
+    box->setAccessibleDescription(SpokenMessage(message));
     box->setWindowTitle(caption);
     box->setWindowModality(Qt::ApplicationModal);
     // A message box's title bar: it closes, but is neither minimized nor maximized.
@@ -50,7 +50,7 @@ void ErrorBox::Show(const QString& caption, const QString& message)
 
     // The width a message box wraps at. The quote is isolated so that its direction cannot scramble the rest.
     const int wrapWidth = qMin(available.width() / 2, 500);
-    // A message starting with ' quotes up to its last "' ": the sentence after has no apostrophe of its own.
+    // Relies on the engine's sentence (conversion/NumberText.cpp): ' starts it, the last "' " ends the quote.
     const qsizetype quoteEnd = message.startsWith(u'\'') ? qMax(message.lastIndexOf(u"' "), qsizetype(0)) : 0;
     const qsizetype quoteStart = quoteEnd > 0 ? 1 : 0;
     auto* view = new MessageText(message, quoteStart, quoteEnd, box);
@@ -59,7 +59,7 @@ void ErrorBox::Show(const QString& caption, const QString& message)
     // What the quoted text holds but does not show, named under it: an invalid text cannot pass for valid.
     QLabel* hidden = nullptr;
     const QString invisible =
-        InvisibleCharacters::Describe(QStringView(message).mid(quoteStart, quoteEnd - quoteStart));
+        DescribeInvisibleCharacters(QStringView(message).mid(quoteStart, quoteEnd - quoteStart));
     if (!invisible.isEmpty()) {
         hidden =
             new QLabel(QStringLiteral("Der zitierte Text enthält unsichtbare oder verwechselbare Zeichen: ") +

@@ -6,17 +6,13 @@
 
 namespace zelvano {
 
-// The modal box in which the application reports an error to the user.
-class ErrorBox {
-public:
-    // Shows message as selectable plain text, left to right, under caption with the error icon and an OK
-    // button, modal, centred over the active window, scrolling where too tall for its screen, closable only:
-    // whole up to MessageText::kShownWholeUpTo characters, else in SpokenMessage's short form. A message
-    // beginning with an apostrophe quotes up to its last "' ", shown isolated, its unseen characters named
-    // under it. Copying gives the message exactly, Ctrl+C on OK all of it; screen readers hear an alert with
-    // the spoken message. Returns once dismissed, the active window and focus back where they were. Does not
-    // fail.
-    static void Show(const QString& caption, const QString& message);
-};
+// Shows the modal box in which the application reports an error: message as selectable plain text, left to
+// right, under caption with the error icon and an OK button, modal, centred over the active window, scrolling
+// where too tall for its screen, closable only; whole up to MessageText::kShownWholeUpTo characters, else in
+// SpokenMessage's short form. A message beginning with an apostrophe quotes up to its last "' " (the
+// engine's form, conversion/NumberText.cpp), shown isolated, its unseen characters named under it. Copying
+// gives the message exactly, Ctrl+C on OK all of it; screen readers hear an alert with the spoken message.
+// Returns once dismissed, the active window and focus back where they were. Does not fail.
+void ShowErrorBox(const QString& caption, const QString& message);
 
 } // namespace zelvano

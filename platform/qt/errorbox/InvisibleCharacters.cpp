@@ -120,7 +120,7 @@ QString NameOf(char32_t c)
 
 } // namespace
 
-QString InvisibleCharacters::Describe(QStringView text)
+QString DescribeInvisibleCharacters(QStringView text)
 {
     // How often each character met occurs, -1 where a reader sees it; the others by first occurrence.
     QHash<char32_t, qsizetype> counts;
@@ -158,7 +158,7 @@ QString InvisibleCharacters::Describe(QStringView text)
     QStringList named;
     const QLocale german(QLocale::German);
     for (const char32_t c : unseen) {
-        if (named.size() == kMaxNamed) {
+        if (named.size() == kMaxInvisibleNamed) {
             break;
         }
         const QString code =
@@ -168,8 +168,8 @@ QString InvisibleCharacters::Describe(QStringView text)
                                          : code);
     }
     QString description = named.join(QStringLiteral(", "));
-    if (unseen.size() > std::size_t(kMaxNamed)) {
-        description += QStringLiteral(" und %1 weitere").arg(unseen.size() - std::size_t(kMaxNamed));
+    if (unseen.size() > std::size_t(kMaxInvisibleNamed)) {
+        description += QStringLiteral(" und %1 weitere").arg(unseen.size() - std::size_t(kMaxInvisibleNamed));
     }
     return description;
 }

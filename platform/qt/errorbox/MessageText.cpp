@@ -13,9 +13,9 @@
 #include <QTextLayout>
 
 #include "platform/qt/accessibility/Accessibility.h"
-#include "platform/qt/errorbox/LineBreak.h"
 #include "platform/qt/errorbox/MessageTextAccessible.h"
 #include "platform/qt/errorbox/SpokenMessage.h"
+#include "platform/qt/text/LineBreak.h"
 
 namespace zelvano {
 
@@ -93,10 +93,10 @@ MessageText::MessageText(const QString& message, qsizetype quoteStart, qsizetype
     : QPlainTextEdit(parent)
     , message_(message)
 {
-    std::tie(head_, tail_) = message.size() > kShownWholeUpTo ? SpokenMessage::Cut(message)
-                                                              : std::pair{message.size(), message.size()};
+    std::tie(head_, tail_) =
+        message.size() > kShownWholeUpTo ? SpokenCut(message) : std::pair{message.size(), message.size()};
     const QString gap =
-        head_ < tail_ ? SpokenMessage::Gap(QStringView(message).sliced(head_, tail_ - head_)) : QString();
+        head_ < tail_ ? SpokenGap(QStringView(message).sliced(head_, tail_ - head_)) : QString();
     gapEnd_ = head_ + gap.size();
     // In the source; a quote that ends in the gap ends with it.
     const auto toSource = [this](qsizetype at) {
@@ -122,7 +122,7 @@ MessageText::MessageText(const QString& message, qsizetype quoteStart, qsizetype
     readAt_.push_back(int(shown.size()));
 
     // Before the view's first accessibility event, or Qt keeps its own interface, which reads the marks.
-    Accessibility::GiveInterface(staticMetaObject.className(), [](QObject* view) -> QAccessibleInterface* {
+    GiveInterface(staticMetaObject.className(), [](QObject* view) -> QAccessibleInterface* {
         return new MessageTextAccessible(static_cast<MessageText*>(view));
     });
     setReadOnly(true);

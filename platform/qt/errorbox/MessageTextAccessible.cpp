@@ -29,7 +29,7 @@ QAccessible::State MessageTextAccessible::state() const
 
 QRect MessageTextAccessible::rect() const
 {
-    return Accessibility::ScreenPixels(*view(), QRectF(QAccessibleWidget::rect()));
+    return ScreenPixels(*view(), QRectF(QAccessibleWidget::rect()));
 }
 
 void* MessageTextAccessible::interface_cast(QAccessible::InterfaceType t)
@@ -103,13 +103,12 @@ QRect MessageTextAccessible::characterRect(int offset) const
                          ? after.center().x() - 1
                          : shown->viewport()->width() - 1);
     }
-    return Accessibility::ScreenPixels(*shown,
-                                       QRectF(box.translated(shown->viewport()->mapToGlobal(QPoint()))));
+    return ScreenPixels(*shown, QRectF(box.translated(shown->viewport()->mapToGlobal(QPoint()))));
 }
 
 int MessageTextAccessible::offsetAtPoint(const QPoint& point) const
 {
-    const QPoint at = view()->viewport()->mapFromGlobal(Accessibility::FromScreenPixels(*view(), point));
+    const QPoint at = view()->viewport()->mapFromGlobal(FromScreenPixels(*view(), point));
     return view()->viewport()->rect().contains(at)
                ? view()->ReadOffset(view()->cursorForPosition(at).position())
                : -1;

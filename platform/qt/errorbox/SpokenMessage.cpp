@@ -16,17 +16,17 @@ QString Audible(QString text)
 
 } // namespace
 
-std::pair<qsizetype, qsizetype> SpokenMessage::Cut(const QString& message)
+std::pair<qsizetype, qsizetype> SpokenCut(const QString& message)
 {
-    if (message.size() <= kHead + kTail) {
+    if (message.size() <= kSpokenHead + kSpokenTail) {
         return {message.size(), message.size()};
     }
-    const qsizetype head = message.at(kHead - 1).isHighSurrogate() ? kHead - 1 : kHead;
-    const qsizetype tail = message.size() - kTail;
+    const qsizetype head = message.at(kSpokenHead - 1).isHighSurrogate() ? kSpokenHead - 1 : kSpokenHead;
+    const qsizetype tail = message.size() - kSpokenTail;
     return {head, message.at(tail).isLowSurrogate() ? tail + 1 : tail};
 }
 
-QString SpokenMessage::Gap(QStringView leftOut)
+QString SpokenGap(QStringView leftOut)
 {
     // Counted without decoding, in a loop the compiler can vectorize: millions of characters would feel it.
     const char16_t* units = leftOut.utf16();
@@ -38,13 +38,13 @@ QString SpokenMessage::Gap(QStringView leftOut)
     return QStringLiteral(" … %1 weitere Zeichen … ").arg(QLocale(QLocale::German).toString(count));
 }
 
-QString SpokenMessage::Of(const QString& message)
+QString SpokenMessage(const QString& message)
 {
     if (message.size() <= kSpokenWholeUpTo) {
         return Audible(message);
     }
-    const auto [head, tail] = Cut(message);
-    return Audible(message.left(head)) + Gap(QStringView(message).sliced(head, tail - head)) +
+    const auto [head, tail] = SpokenCut(message);
+    return Audible(message.left(head)) + SpokenGap(QStringView(message).sliced(head, tail - head)) +
            Audible(message.sliced(tail));
 }
 

@@ -11,7 +11,7 @@
 
 namespace zelvano {
 
-void TaskBarEntry::SetTitle(QWidget& window, const QString& title)
+void SetTaskBarTitle(QWidget& window, const QString& title)
 {
     window.setWindowIconText(title);
     // Offscreen offers an X11 interface too, but only xcb's windows are X11's.

@@ -8,16 +8,10 @@ class QWidget;
 
 namespace zelvano {
 
-// The application title as the window's icon name: the name that X11 window managers give a window while it
-// is minimized (openbox's iconify list, the icon boxes of older ones), and that some task bars show instead
-// of the caption. Task bars that show the caption (tint2, for one) and Wayland shells, which know no icon
-// name, show the caption.
-class TaskBarEntry {
-public:
-    TaskBarEntry() = delete;
-
-    // Sets the icon name, on X11 WM_ICON_NAME too (Qt leaves it unset), making a native window; cannot fail.
-    static void SetTitle(QWidget& window, const QString& title);
-};
+// Sets title as the window's icon name, on X11 WM_ICON_NAME too (Qt leaves it unset), making a native window:
+// the name that X11 window managers give a window while it is minimized (openbox's iconify list, the icon
+// boxes of older ones), and that some task bars show instead of the caption. Task bars that show the caption
+// (tint2, for one) and Wayland shells, which know no icon name, show the caption. Does not fail.
+void SetTaskBarTitle(QWidget& window, const QString& title);
 
 } // namespace zelvano

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "platform/qt/controls/TEdit.h"
+#include "platform/qt/controls/EditPeer.h"
 #include "tests/support/TestMain.h"
 
 namespace zelvano {
@@ -23,8 +23,8 @@ struct TwoFields {
     }
 
     QWidget window;
-    TEdit* first = new TEdit(&window);
-    TEdit* second = new TEdit(&window);
+    EditPeer* first = new EditPeer(&window);
+    EditPeer* second = new EditPeer(&window);
 };
 
 // What a screen reader reads of a field, through the interface Qt hands it.
@@ -51,7 +51,7 @@ private slots:
     void attributeRunCoversEachCharacter()
     {
         QFETCH(QString, text);
-        TEdit field;
+        EditPeer field;
         field.setText(text);
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&field);
         QVERIFY(accessible != nullptr);
@@ -75,8 +75,8 @@ private slots:
     {
         ZELVANO_SKIP_WITHOUT_FOCUS();
         TwoFields fields;
-        TEdit* first = fields.first;
-        TEdit* second = fields.second;
+        EditPeer* first = fields.first;
+        EditPeer* second = fields.second;
         QWidget& window = fields.window;
         first->setText(u"255"_s);
         second->setText(u"000FF"_s);
@@ -111,8 +111,8 @@ private slots:
         ZELVANO_SKIP_WITHOUT_FOCUS();
         QFETCH(bool, click);
         TwoFields fields;
-        TEdit* first = fields.first;
-        TEdit* second = fields.second;
+        EditPeer* first = fields.first;
+        EditPeer* second = fields.second;
         QWidget& window = fields.window;
         second->setText(u"000FF"_s);
         window.show();

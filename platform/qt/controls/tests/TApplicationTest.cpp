@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Die Zelvano-Entwickler <zelvano@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/qt/controls/TApplication.h"
+#include "platform/controls/TApplication.h"
 
 #include <functional>
 #include <memory>
@@ -16,8 +16,11 @@
 #include <QTimer>
 
 #include "conversion/Exception.h"
-#include "platform/qt/controls/TButton.h"
-#include "platform/qt/controls/TForm.h"
+#include "platform/common/tests/TitleCases.h"
+#include "platform/controls/TForm.h"
+#include "platform/qt/controls/ApplicationPeer.h"
+#include "platform/qt/controls/ButtonPeer.h"
+#include "platform/qt/controls/FormPeer.h"
 #include "tests/support/ModalBoxProbe.h"
 #include "tests/support/TestMain.h"
 
@@ -31,10 +34,13 @@ enum class Thrown { Exception, StdException, Other };
 // Clicks a button whose handler runs handler, as the window code's handlers run.
 void Click(const std::function<void()>& handler)
 {
-    zelvano::TButton button;
-    button.OnClick = [&handler](zelvano::TObject* /*sender*/) { handler(); };
+    zelvano::ButtonPeer button;
+    button.Control().OnClick = [&handler](zelvano::TObject* /*sender*/) { handler(); };
     button.click();
 }
+
+// A form of no controls, as the window code derives its own.
+class EmptyForm : public zelvano::TForm {};
 
 } // namespace
 
@@ -92,7 +98,7 @@ private slots:
         // The click returns only once the box is gone, not while it is still up.
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
         QCOMPARE(probe.Boxes().size(), 1);
-        QCOMPARE(probe.Boxes()[0].caption, Application->Title());
+        QCOMPARE(probe.Boxes()[0].caption, QString::fromStdString(Application->Title()));
         if (shown.isEmpty()) {
             QVERIFY2(probe.Boxes()[0].texts.isEmpty(), qPrintable(probe.Boxes()[0].texts.join('|')));
         } else {
@@ -127,25 +133,26 @@ private slots:
         QCOMPARE(QWidget::mouseGrabber(), nullptr);
     }
 
-    void titleFromFileName_data()
+    // The cases both sides share, with Qt's lowering, and the folders before the file name.
+    void titleFromTheExecutablePath()
     {
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("title");
-
-        QTest::newRow("upper case name and extension") << u"ZAHLEN.EXE"_s << u"Zahlen"_s;
-        QTest::newRow("everything from the first dot goes") << u"my.tool.exe"_s << u"my"_s;
-        QTest::newRow("directory is dropped, dots in it too") << u"/opt/v1.2/zelvano"_s << u"zelvano"_s;
-        QTest::newRow("first letter keeps its case") << u"zElVaNo"_s << u"zelvano"_s;
-        QTest::newRow("letters beyond ASCII are lowered") << u"/x/ÄPFEL.ÖL"_s << u"Äpfel"_s;
-        QTest::newRow("digits and signs stay") << u"A1_B-2"_s << u"A1_b-2"_s;
-        QTest::newRow("leading dot leaves nothing") << u".hidden"_s << u""_s;
-    }
-
-    void titleFromFileName()
-    {
-        QFETCH(QString, path);
-        QFETCH(QString, title);
-        QCOMPARE(zelvano::TApplication::TitleFromFileName(path), title);
+        for (const zelvano::TitleCase& c : zelvano::kTitleCases) {
+            QVERIFY2(zelvano::ApplicationTitle(QString::fromUtf8(c.fileName)) == QString::fromUtf8(c.title),
+                     c.fileName);
+        }
+        struct PathCase {
+            QString path;
+            QString title;
+        };
+        const PathCase paths[] = {
+            {u"/opt/v1.2/zelvano"_s, u"zelvano"_s},
+            {u"/x/ÄPFEL.ÖL"_s, u"Äpfel"_s},
+            {u"./ZAHLEN.EXE"_s, u"Zahlen"_s},
+            {u"/usr/bin/.hidden"_s, u""_s},
+        };
+        for (const PathCase& c : paths) {
+            QVERIFY2(zelvano::ApplicationTitle(c.path) == c.title, qPrintable(c.path));
+        }
     }
 
     void titleFollowsTheExecutableFileName_data()
@@ -188,28 +195,43 @@ private slots:
         QVERIFY2(texts.contains(QStringLiteral("Alles auswählen")), qPrintable(texts.join('|')));
     }
 
+    void runWithoutAFormReturnsAtOnce()
+    {
+        bool hung = false;
+        QTimer watchdog;
+        watchdog.callOnTimeout([&] {
+            hung = true;
+            QCoreApplication::quit();
+        });
+        watchdog.start(10000);
+        Application->Run();
+        QVERIFY(!hung);
+    }
+
     // Last, as the form it creates stays the main form.
     void runEndsWhenTheMainFormCloses()
     {
-        zelvano::TForm* form = nullptr;
+        EmptyForm* form = nullptr;
         Application->CreateForm(form);
-        QCOMPARE(Application->MainForm(), form);
-        QVERIFY(!form->isVisible());
+        zelvano::FormPeer& window = zelvano::FormPeer::Of(*form);
+        QVERIFY(!window.isVisible());
 
         bool shown = false;
-        QTimer::singleShot(0, form, [&] {
-            shown = form->isVisible();
-            form->close();
+        QTimer::singleShot(0, &window, [&] {
+            shown = window.isVisible();
+            window.close();
         });
         bool hung = false;
-        QTimer::singleShot(10000, Application, [&] {
+        QTimer watchdog;
+        watchdog.callOnTimeout([&] {
             hung = true;
-            Application->quit();
+            QCoreApplication::quit();
         });
+        watchdog.start(10000);
         Application->Run();
         QVERIFY(shown);
         QVERIFY(!hung);
-        QVERIFY(!form->isVisible());
+        QVERIFY(!window.isVisible());
     }
 };
 

@@ -53,7 +53,7 @@ void ErrorBoxAccessibilityTest::alertNamedByCaptionDescribedByMessage()
     });
     QCOMPARE(role, QAccessible::AlertMessage);
     QCOMPARE(name, QStringLiteral("Zelvano"));
-    QCOMPARE(description, SpokenMessage::Of(message));
+    QCOMPARE(description, SpokenMessage(message));
 }
 
 void ErrorBoxAccessibilityTest::copyKeysOnOkCopyTheWholeMessage()

@@ -25,6 +25,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "conversion/NumberText.h"
+#include "platform/common/ExceptionBoundary.h"
 #include "platform/qt/errorbox/MessageText.h"
 #include "platform/qt/errorbox/SpokenMessage.h"
 #include "tests/support/ShowAndInspect.h"
@@ -125,10 +127,12 @@ QString CopyAll(MessageText& view)
     return CopySelection(view);
 }
 
-// The engine's sentence for a text that is no integer.
+// The box's text for a text that is no integer: the engine's own sentence, as a click passes it on, so that
+// the box's quote and the engine's form cannot part unseen.
 QString Rejected(const QString& text)
 {
-    return QLatin1Char('\'') + text + QStringLiteral("' ist kein gültiger Integerwert.");
+    const auto message = RunGuarded([&text] { static_cast<void>(ParseIntegerText(text.toStdString())); });
+    return message ? QString::fromStdString(*message) : QString();
 }
 
 } // namespace
@@ -258,7 +262,7 @@ void ErrorBoxTest::quotesUpToTheLastApostropheBeforeABlank_data()
     QTest::addColumn<QString>("quoted");
     QTest::newRow("the engine's sentence")
         << Rejected(QStringLiteral("1\u00a02")) << QStringLiteral("1\u00a02");
-    QTest::newRow("apostrophes and blanks inside")
+    QTest::newRow("the engine's sentence, apostrophes and blanks inside")
         << Rejected(QStringLiteral("a' b'\u00a0' c")) << QStringLiteral("a' b'\u00a0' c");
     QTest::newRow("the last apostrophe before a blank ends it")
         << QStringLiteral("'1\u00a02' und '3' x\u00a0y") << QStringLiteral("1\u00a02' und '3");
@@ -332,10 +336,10 @@ void ErrorBoxTest::showsWholeUpToTheLimitThenTheShortForm_data()
     const QString limit(MessageText::kShownWholeUpTo, QLatin1Char('9'));
     const QString past = limit + QLatin1Char('8');
     QTest::newRow("at the limit: whole") << limit << limit;
-    QTest::newRow("one past it: start, count, end") << past << SpokenMessage::Of(past);
+    QTest::newRow("one past it: start, count, end") << past << SpokenMessage(past);
     const QString lines = QStringLiteral("7\n").repeated(6000);
     QTest::newRow("short lines: start, count, end")
-        << lines << QString(SpokenMessage::Of(lines)).replace(QLatin1Char('\n'), QChar::ParagraphSeparator);
+        << lines << QString(SpokenMessage(lines)).replace(QLatin1Char('\n'), QChar::ParagraphSeparator);
     QTest::newRow("NUL shown as its symbol") << QStringLiteral("7\u00008") << QStringLiteral("7\u24008");
 }
 

@@ -53,7 +53,7 @@ void SpokenMessageTest::spokenForm()
     QFETCH(QString, message);
     QFETCH(QString, spoken);
 
-    QCOMPARE(SpokenMessage::Of(message), spoken);
+    QCOMPARE(SpokenMessage(message), spoken);
 }
 
 } // namespace zelvano

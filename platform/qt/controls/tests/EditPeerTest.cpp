@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Die Zelvano-Entwickler <zelvano@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/qt/controls/TEdit.h"
+#include "platform/qt/controls/EditPeer.h"
 
 #include <algorithm>
 #include <functional>
@@ -13,7 +13,10 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
 
+#include "conversion/Exception.h"
 #include "tests/support/ModalBoxProbe.h"
 #include "tests/support/TestMain.h"
 
@@ -23,7 +26,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Pastes with the field's context menu, as a user picks "Einfügen" there.
-void PasteWithMenu(TEdit& field)
+void PasteWithMenu(EditPeer& field)
 {
     QContextMenuEvent open(QContextMenuEvent::Keyboard, QPoint(5, 5), field.mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(&field, &open);
@@ -41,7 +44,7 @@ void PasteWithMenu(TEdit& field)
 
 // Drops a text at the end of the field's text, from another program;
 // returns whether the field took the drop.
-bool Drop(TEdit& field, const QString& text)
+bool Drop(EditPeer& field, const QString& text)
 {
     QMimeData data;
     data.setText(text);
@@ -55,17 +58,17 @@ bool Drop(TEdit& field, const QString& text)
 
 // Presses and releases a key with the text and modifiers that the window
 // system gives it.
-void Key(TEdit& field, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text)
+void Key(EditPeer& field, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text)
 {
     QTest::sendKeyEvent(QTest::Press, &field, key, text, modifiers);
     QTest::sendKeyEvent(QTest::Release, &field, key, text, modifiers);
 }
 
-using PasteWay = std::function<void(TEdit&)>;
+using PasteWay = std::function<void(EditPeer&)>;
 
 } // namespace
 
-class TEditTest : public QObject {
+class EditPeerTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -73,7 +76,7 @@ private slots:
 
     void init()
     {
-        field_ = std::make_unique<TEdit>();
+        field_ = std::make_unique<EditPeer>();
         field_->resize(200, 24);
         field_->show();
         QVERIFY(QTest::qWaitForWindowActive(field_.get()));
@@ -112,25 +115,25 @@ private slots:
 
     void everyWayOfPastingTakesOneLine_data()
     {
-        QTest::addColumn<std::function<void(TEdit&)>>("paste");
+        QTest::addColumn<std::function<void(EditPeer&)>>("paste");
         QTest::addColumn<QString>("field");
 
         // "ab" with the caret between the letters; a drop goes where it lands.
-        QTest::newRow("Ctrl+V") << std::function<void(TEdit&)>([](TEdit& field) {
+        QTest::newRow("Ctrl+V") << std::function<void(EditPeer&)>([](EditPeer& field) {
             QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
         }) << QStringLiteral("a255b");
-        QTest::newRow("Shift+Insert") << std::function<void(TEdit&)>([](TEdit& field) {
+        QTest::newRow("Shift+Insert") << std::function<void(EditPeer&)>([](EditPeer& field) {
             QTest::keyClick(&field, Qt::Key_Insert, Qt::ShiftModifier);
         }) << QStringLiteral("a255b");
-        QTest::newRow("context menu") << std::function<void(TEdit&)>(PasteWithMenu) << u"a255b"_s;
-        QTest::newRow("drop") << std::function<void(TEdit&)>([](TEdit& field) {
+        QTest::newRow("context menu") << std::function<void(EditPeer&)>(PasteWithMenu) << u"a255b"_s;
+        QTest::newRow("drop") << std::function<void(EditPeer&)>([](EditPeer& field) {
             QVERIFY(Drop(field, QApplication::clipboard()->text()));
         }) << QStringLiteral("ab255");
     }
 
     void everyWayOfPastingTakesOneLine()
     {
-        QFETCH(std::function<void(TEdit&)>, paste);
+        QFETCH(std::function<void(EditPeer&)>, paste);
         QFETCH(QString, field);
 
         QApplication::clipboard()->setText(QStringLiteral("255\r\n256\r\n"));
@@ -244,9 +247,10 @@ private slots:
         QTest::addColumn<PasteWay>("paste");
 
         QTest::newRow("Shift+Insert")
-            << PasteWay([](TEdit& field) { QTest::keyClick(&field, Qt::Key_Insert, Qt::ShiftModifier); });
+            << PasteWay([](EditPeer& field) { QTest::keyClick(&field, Qt::Key_Insert, Qt::ShiftModifier); });
         QTest::newRow("context menu") << PasteWay(PasteWithMenu);
-        QTest::newRow("drop") << PasteWay([](TEdit& field) { QVERIFY(!Drop(field, QString(32766, u'7'))); });
+        QTest::newRow("drop") << PasteWay(
+            [](EditPeer& field) { QVERIFY(!Drop(field, QString(32766, u'7'))); });
     }
 
     void everyWayInRefusesPastTheBound()
@@ -332,11 +336,96 @@ private slots:
         QCOMPARE(field_->text(), QStringLiteral("255"));
     }
 
+    // OnChange runs after each change of the text, by the user or by the program, with the new text in the
+    // field and the field as its sender; the same text set again is no change.
+    void onChangeFollowsEachChange()
+    {
+        QStringList seen;
+        field_->Control().OnChange = [this, &seen](TObject* sender) {
+            QCOMPARE(sender, &field_->Control());
+            seen += QString::fromStdString(field_->Control().Text());
+        };
+        field_->Control().SetText("12");
+        QTest::keyClick(field_.get(), Qt::Key_End);
+        QTest::keyClick(field_.get(), Qt::Key_3);
+        field_->Control().SetText("123");
+        QTest::keyClick(field_.get(), Qt::Key_End);
+        QTest::keyClick(field_.get(), Qt::Key_Backspace);
+        QCOMPARE(seen.join(u'|'), u"12|123|12"_s);
+    }
+
+    void onChangeThatThrowsShowsTheBoxAndTheChangeStays_data()
+    {
+        QTest::addColumn<std::function<void(EditPeer&)>>("change");
+
+        QTest::newRow("typed") << std::function<void(EditPeer&)>([](EditPeer& field) {
+            QTest::keyClick(&field, Qt::Key_End);
+            QTest::keyClick(&field, Qt::Key_7);
+        });
+        QTest::newRow("pasted") << std::function<void(EditPeer&)>([](EditPeer& field) {
+            QApplication::clipboard()->setText(u"7"_s);
+            QTest::keyClick(&field, Qt::Key_End);
+            QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+        });
+        QTest::newRow("set by the program") << std::function<void(EditPeer&)>(
+            [](EditPeer& field) { field.Control().SetText(field.Control().Text() + "7"); });
+    }
+
+    // Each change from the event loop, as the user's come: what the handler throws is shown in a box of its
+    // own and goes no further, the loop carries on, and the field keeps the change.
+    void onChangeThatThrowsShowsTheBoxAndTheChangeStays()
+    {
+        QFETCH(std::function<void(EditPeer&)>, change);
+
+        field_->setText(u"1"_s);
+        field_->Control().OnChange = [this](TObject* /*sender*/) {
+            throw Exception("Abgelehnt: " + field_->Control().Text());
+        };
+        ModalBoxProbe probe;
+        for (const QString& text : {u"17"_s, u"177"_s}) {
+            const qsizetype boxes = probe.Boxes().size();
+            QTimer::singleShot(0, field_.get(), [this, &change] { change(*field_); });
+            QTRY_COMPARE(probe.Boxes().size(), boxes + 1);
+            QVERIFY2(probe.Boxes().back().texts.contains(u"Abgelehnt: "_s + text + u'.'),
+                     qPrintable(probe.Boxes().back().texts.join(u'|')));
+            QCOMPARE(field_->text(), text);
+        }
+    }
+
+    // Leaving a field drops its selection without reporting it, through Qt's private line control, which
+    // only its class name finds: a Qt that renames the class fails here first.
+    void leavingDropsTheSelectionUnreported()
+    {
+        ZELVANO_SKIP_WITHOUT_FOCUS();
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* field = new EditPeer(&window);
+        layout->addWidget(field);
+        layout->addWidget(new EditPeer(&window));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const QList<QObject*> children = field->children();
+        QVERIFY2(std::any_of(children.cbegin(), children.cend(),
+                             [](const QObject* child) { return child->inherits("QWidgetLineControl"); }),
+                 "Qt's line edit holds no QWidgetLineControl");
+
+        field->setText(u"255"_s);
+        field->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(field->hasFocus());
+        field->selectAll();
+        int reports = 0;
+        connect(field, &QLineEdit::selectionChanged, this, [&reports] { ++reports; });
+        QTest::keyClick(field, Qt::Key_Tab);
+        QVERIFY(!field->hasFocus());
+        QVERIFY(!field->hasSelectedText());
+        QCOMPARE(reports, 0);
+    }
+
 private:
-    std::unique_ptr<TEdit> field_;
+    std::unique_ptr<EditPeer> field_;
 };
 
 } // namespace zelvano
 
-ZELVANO_TEST_MAIN(zelvano::TEditTest)
-#include "TEditTest.moc"
+ZELVANO_TEST_MAIN(zelvano::EditPeerTest)
+#include "EditPeerTest.moc"

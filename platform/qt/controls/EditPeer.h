@@ -2,33 +2,35 @@
 // SPDX-FileCopyrightText: 2026 Die Zelvano-Entwickler <zelvano@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include <string>
-#include <string_view>
-
 #include <QClipboard>
 #include <QLineEdit>
+#include <QString>
 
-#include "platform/common/TObject.h"
+#include "platform/controls/TEdit.h"
 
 namespace zelvano {
 
-// A single-line text field of at most Qt's default 32,767 characters. Entered by any means but the mouse or
-// its window's re-activation, it selects its whole text once the focus is reported. A text pasted or dropped
-// goes in up to its first line break, fetched once; where nothing comes, or the field would grow past its
-// bound (a box says so), nothing changes. Alt with a typing key does not type; Shift+F10 opens the context
-// menu. Screen readers read its text whole, and once on entry.
-class TEdit : public QLineEdit, public TObject {
+// The line edit behind a TEdit, of at most Qt's default 32,767 characters. Entered by any means but the
+// mouse or its window's re-activation, it selects its whole text once the focus is reported. A text pasted or
+// dropped goes in up to its first line break, fetched once; where nothing comes, or the field would grow past
+// its bound (a box says so), nothing changes. Alt with a typing key does not type; Shift+F10 opens the
+// context menu. Screen readers read its text whole, and once on entry. Each change of its text runs the
+// control's OnChange.
+class EditPeer : public QLineEdit {
     Q_OBJECT
 
 public:
-    explicit TEdit(QWidget* parent = nullptr);
+    explicit EditPeer(QWidget* parent = nullptr);
 
-    // Returns the text in UTF-8.
-    [[nodiscard]] std::string Text() const { return text().toStdString(); }
+    // Returns the field the window code is handed.
+    [[nodiscard]] TEdit& Control() { return control_; }
 
-    // Takes UTF-8 (an invalid sequence shows as U+FFFD) and sets it as the text, with the caret at its start,
-    // not its end, so a text wider than the field shows its start.
-    void SetText(std::string_view text);
+    // Returns the line edit behind edit.
+    [[nodiscard]] static EditPeer& Of(TEdit& edit) { return edit.peer_; }
+
+    // Sets text as the text, with the caret at its start, not its end, so a text wider than the field shows
+    // its start.
+    void SetText(const QString& text);
 
 signals:
     // Emitted by each SetText, even of the same text.
@@ -55,6 +57,7 @@ private:
 
     void SelectOnEntry();
 
+    TEdit control_{*this};
     bool leftWithWindow_ = false;
     bool selectPending_ = false;
 };

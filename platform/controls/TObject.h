@@ -6,7 +6,7 @@
 
 namespace zelvano {
 
-// The base of every control the window code is handed: what an event names as its sender.
+// The base of every object the window code is handed: what an event names as its sender.
 class TObject {
 public:
     TObject(const TObject&) = delete;
@@ -17,7 +17,8 @@ protected:
     TObject() = default;
 };
 
-// An event handler; sender is the control the event happened to. It may throw: the layer shows the error.
+// An event handler; sender is the object the event happened to. What it throws goes no further than the
+// layer, which shows the error in the error box and carries on.
 using TNotifyEvent = std::function<void(TObject* sender)>;
 
 } // namespace zelvano

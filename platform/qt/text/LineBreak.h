@@ -4,8 +4,9 @@
 
 namespace zelvano {
 
-// Returns whether a line ends after c, at one of Unicode's mandatory breaks (CR LF being one), as the error
-// box breaks lines: LF, CR, VT, FF, NEL and the line and paragraph separators.
+// Returns whether a line ends after c, at one of Unicode's mandatory breaks (CR LF being one): LF, CR, VT,
+// FF, NEL and the line and paragraph separators. The error box breaks its lines there, and a field cuts a
+// pasted text at the first of them but VT and FF.
 constexpr bool IsLineBreak(char32_t c)
 {
     return c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == 0x0085 || c == 0x2028 || c == 0x2029;

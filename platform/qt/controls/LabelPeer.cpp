@@ -1,19 +1,19 @@
 // SPDX-FileCopyrightText: 2026 Die Zelvano-Entwickler <zelvano@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/qt/controls/TLabel.h"
+#include "platform/qt/controls/LabelPeer.h"
 
 #include <QEvent>
 
 namespace zelvano {
 
-TLabel::TLabel(QWidget* parent)
+LabelPeer::LabelPeer(QWidget* parent)
     : QLabel(parent)
 {
     // Qt would pick the button-text colour on the form's button-face ground.
     setForegroundRole(QPalette::WindowText);
 }
 
-bool TLabel::event(QEvent* event)
+bool LabelPeer::event(QEvent* event)
 {
     const bool result = QLabel::event(event);
     // The stored width is the design font's; the real font may be wider, and the caption must not be cut.
