@@ -54,6 +54,8 @@ public:
     [[nodiscard]] std::string Title() const;
 
 private:
+    friend class ApplicationPeer;
+
     std::unique_ptr<ApplicationPeer> peer_;
     // After the platform, so that the forms go before it does.
     std::vector<std::unique_ptr<TForm>> forms_;

@@ -22,10 +22,10 @@ inline constexpr TitleCase kTitleCases[] = {
     {"A", "A"},
     {"A1-B_C.exe", "A1-b_c"},
     // The first character stays as it is, whatever its case and length in UTF-8.
-    {"\xC3\x84RGER.EXE", "\xC3\x84rger"},       // ÄRGER
-    {"\xC3\xA4RGER.exe", "\xC3\xA4rger"},       // äRGER
+    {"\xC3\x84RGER.EXE", "\xC3\x84rger"},             // ÄRGER
+    {"\xC3\xA4RGER.exe", "\xC3\xA4rger"},             // äRGER
     {"\xF0\x9F\x98\x80OK.exe", "\xF0\x9F\x98\x80ok"}, // a character outside the BMP first
-    {"Z\xC3\x84HLER.EXE", "Z\xC3\xA4hler"},     // ZÄHLER: a later letter beyond ASCII is lowered too
+    {"Z\xC3\x84HLER.EXE", "Z\xC3\xA4hler"},           // ZÄHLER: a later letter beyond ASCII is lowered too
 };
 
 } // namespace zelvano

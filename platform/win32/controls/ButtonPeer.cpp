@@ -1,0 +1,70 @@
+// SPDX-FileCopyrightText: 2027 Die Zelvano-Entwickler <zelvano@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/win32/controls/ButtonPeer.h"
+
+#include "platform/common/ExceptionBoundary.h"
+
+namespace zelvano {
+
+namespace {
+
+bool IsDown(int key)
+{
+    return (GetKeyState(key) & 0x8000) != 0;
+}
+
+bool IsArrow(WPARAM key)
+{
+    return key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN;
+}
+
+} // namespace
+
+ButtonPeer::ButtonPeer(HWND parent, const ControlLayout& layout, int id)
+    : ControlPeer(parent, layout, id, L"BUTTON", BS_PUSHBUTTON | BS_NOTIFY, 0)
+{
+}
+
+void ButtonPeer::Notify(UINT code)
+{
+    if (code == BN_CLICKED) {
+        CallHandler(control_.OnClick, control_);
+    }
+}
+
+// The dialog keys would make Enter the default button's and move the arrows through the labels too; the
+// button takes both itself.
+LRESULT ButtonPeer::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_GETDLGCODE:
+        if (lParam != 0 && reinterpret_cast<const MSG*>(lParam)->message == WM_KEYDOWN &&
+            (wParam == VK_RETURN || IsArrow(wParam))) {
+            return ControlPeer::OnMessage(message, wParam, lParam) | DLGC_WANTMESSAGE;
+        }
+        break;
+    case WM_KEYDOWN:
+        if (wParam == VK_RETURN) {
+            if (!IsDown(VK_SHIFT) && !IsDown(VK_CONTROL) && !IsDown(VK_MENU)) {
+                CallHandler(control_.OnClick, control_);
+            }
+            return 0;
+        }
+        if (IsArrow(wParam)) {
+            const BOOL previous = wParam == VK_LEFT || wParam == VK_UP;
+            SendMessageW(GetParent(Handle()), WM_NEXTDLGCTL, static_cast<WPARAM>(previous), 0);
+            return 0;
+        }
+        break;
+    case WM_CHAR:
+        if (wParam == L'\r') {
+            return 0;
+        }
+        break;
+    default:
+        break;
+    }
+    return ControlPeer::OnMessage(message, wParam, lParam);
+}
+
+} // namespace zelvano
