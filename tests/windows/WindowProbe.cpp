@@ -3,7 +3,8 @@
 // Reads what a user sees of another program's windows, through the window messages and the accessibility
 // interface any program may use, and starts programs with a show request. One command a run:
 //   WindowProbe window CLASS           the top-level window of that class: its state and each child's
-//   WindowProbe box CAPTION            the message box of that caption: its text as UTF-16 units
+//   WindowProbe box CAPTION            the message box of that caption: its text as UTF-16 units, its owner,
+//                                      buttons and icon (the system's error or warning icon, by its pixels)
 //   WindowProbe accessible CLASS       each child's accessible role, name and value
 //   WindowProbe menu                   whether a popup menu is shown
 //   WindowProbe resources PROGRAM      the icon's sizes, the version's texts and the manifest, as Explorer
@@ -15,6 +16,8 @@
 #include <cstdlib>
 #include <oleacc.h>
 #include <string>
+#include <utility>
+#include <vector>
 #include <windows.h>
 
 #include "platform/win32/text/Utf16.h"
@@ -140,6 +143,85 @@ BOOL CALLBACK FindBoxText(HWND child, LPARAM result)
     return TRUE;
 }
 
+// Returns the pixels (0x00RRGGBB, rows from the top) of a bitmap of size.
+std::vector<DWORD> Pixels(HDC dc, HBITMAP bitmap, SIZE size)
+{
+    BITMAPINFO format{};
+    format.bmiHeader.biSize = sizeof format.bmiHeader;
+    format.bmiHeader.biWidth = size.cx;
+    format.bmiHeader.biHeight = -size.cy;
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    format.bmiHeader.biCompression = BI_RGB;
+    std::vector<DWORD> pixels(static_cast<std::size_t>(size.cx) * static_cast<std::size_t>(size.cy));
+    GetDIBits(dc, bitmap, 0, static_cast<UINT>(size.cy), pixels.data(), &format, DIB_RGB_COLORS);
+    for (DWORD& pixel : pixels) {
+        pixel &= 0xFFFFFF;
+    }
+    return pixels;
+}
+
+// Returns what the screen shows of window's client area.
+std::vector<DWORD> ShownPixels(HWND window, SIZE size)
+{
+    POINT origin{0, 0};
+    ClientToScreen(window, &origin);
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, size.cx, size.cy);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, size.cx, size.cy, screen, origin.x, origin.y, SRCCOPY);
+    SelectObject(memory, old);
+    std::vector<DWORD> pixels = Pixels(memory, bitmap, size);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+// Returns icon as an icon control of size draws it over background.
+std::vector<DWORD> DrawnPixels(HICON icon, SIZE size, DWORD background)
+{
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, size.cx, size.cy);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    HBRUSH brush = CreateSolidBrush(RGB(GetBValue(background), GetGValue(background), GetRValue(background)));
+    const RECT all{0, 0, size.cx, size.cy};
+    FillRect(memory, &all, brush);
+    DeleteObject(brush);
+    DrawIconEx(memory, 0, 0, icon, size.cx, size.cy, 0, nullptr, DI_NORMAL);
+    SelectObject(memory, old);
+    std::vector<DWORD> pixels = Pixels(memory, bitmap, size);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+// Names the system icon an icon control shows, by its pixels on the screen against the system's own error
+// and warning icons drawn the same way over the control's background (its top left pixel, which neither
+// covers): "error", "warning", or "other" (another picture, or one not yet drawn). An icon's handle or bits
+// cannot be read from another process under Wine.
+const char* IconName(HWND control)
+{
+    RECT client{};
+    GetClientRect(control, &client);
+    const SIZE size{client.right, client.bottom};
+    if (size.cx <= 0 || size.cy <= 0) {
+        return "other";
+    }
+    const std::vector<DWORD> shown = ShownPixels(control, size);
+    const std::pair<const char*, const wchar_t*> icons[] = {{"error", IDI_ERROR}, {"warning", IDI_WARNING}};
+    for (const auto& [name, id] : icons) {
+        const std::vector<DWORD> drawn = DrawnPixels(LoadIconW(nullptr, id), size, shown.front());
+        if (drawn == shown) {
+            return name;
+        }
+    }
+    return "other";
+}
+
 int Box(const wchar_t* caption)
 {
     HWND box = FindWindowW(L"#32770", caption);
@@ -151,7 +233,6 @@ int Box(const wchar_t* caption)
     HWND owner = GetWindow(box, GW_OWNER);
     std::printf("text %s\n", Units(text).c_str());
     std::printf("owner %s\n", owner == nullptr ? "none" : IsWindowEnabled(owner) ? "enabled" : "disabled");
-    // Which picture it is cannot be told from outside: Wine's box shows a copy of the system's icon.
     const char* icon = "none";
     for (HWND child = GetWindow(box, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
         if (ClassName(child) == L"Button" && IsWindowVisible(child)) {
@@ -159,7 +240,7 @@ int Box(const wchar_t* caption)
         }
         if (ClassName(child) == L"Static" && (GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON &&
             IsWindowVisible(child)) {
-            icon = SendMessageW(child, STM_GETICON, 0, 0) != 0 ? "shown" : "none";
+            icon = SendMessageW(child, STM_GETICON, 0, 0) != 0 ? IconName(child) : "none";
         }
     }
     std::printf("icon %s\n", icon);
