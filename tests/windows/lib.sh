@@ -146,3 +146,40 @@ units()
     printf '%s' "$1" | iconv -f UTF-8 -t UTF-16BE | od -An -tx1 -v | tr -d ' \n' |
         sed 's/\(....\)/\1 /g; s/ $//' | tr a-f A-F
 }
+
+# box_shows TEXT KEY: waits for the error box captioned BOX_TITLE, checks
+# that it shows TEXT with OK and the error icon while the main window is
+# disabled, and dismisses it with KEY.
+box_shows()
+{
+    local text=$1 key=$2 box
+    wait_until 20 box_state || fail "no error box with the caption '$BOX_TITLE': $(probe box "$BOX_TITLE" 2>&1)"
+    # Once drawn, the picture is one of the system's, and the error one.
+    wait_until 20 box_icon_drawn || fail "the box shows neither the error nor the warning icon: $BOX"
+    expect "box text" "$(sed -n 's/^text //p' <<<"$BOX")" "$(units "$text")"
+    expect "main window while the box is shown" "$(sed -n 's/^owner //p' <<<"$BOX")" disabled
+    expect "buttons" "$(grep '^button' <<<"$BOX")" 'button "OK"'
+    expect "icon" "$(sed -n 's/^icon //p' <<<"$BOX")" error
+    box=$(xdotool search --name "^${BOX_TITLE}\$" | head -n 1)
+    [ -n "$box" ] || fail "no X window titled '$BOX_TITLE'"
+    wait_until 20 has_focus "$box" || fail "the error box did not get the keyboard focus"
+    xdotool key "$key"
+    wait_until 20 no_box || fail "the box stayed open"
+}
+
+# box_state: what the probe reads of the box captioned BOX_TITLE, into BOX.
+box_state()
+{
+    BOX=$(probe box "$BOX_TITLE") && [ -n "$BOX" ]
+}
+
+box_icon_drawn()
+{
+    box_state && grep -Eq '^icon (error|warning)$' <<<"$BOX"
+}
+
+# no_box: succeeds while no box captioned BOX_TITLE is shown.
+no_box()
+{
+    ! wine "$PROBE" box "$BOX_TITLE" >/dev/null 2>&1
+}
