@@ -56,12 +56,12 @@ std::string Units(const std::wstring& text)
     return out;
 }
 
-// Returns the size of text in the window's design font, or the face the system puts in its place.
-SIZE DesignExtent(const std::wstring& text)
+// Returns the size of text in the window's design font at dpi, or the face the system puts in its place.
+SIZE DesignExtent(const std::wstring& text, int dpi)
 {
-    HFONT font =
-        CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif");
+    HFONT font = CreateFontW(-MulDiv(11, dpi, 96), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                             DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif");
     HDC dc = GetDC(nullptr);
     HGDIOBJ old = SelectObject(dc, font);
     SIZE extent{};
@@ -72,7 +72,7 @@ SIZE DesignExtent(const std::wstring& text)
     return extent;
 }
 
-int Window(const wchar_t* windowClass)
+int Window(const wchar_t* windowClass, int dpi)
 {
     HWND window = FindWindowW(windowClass, nullptr);
     if (window == nullptr) {
@@ -123,7 +123,7 @@ int Window(const wchar_t* windowClass)
             std::printf(" selection %lu %lu", start, end);
         }
         if (ClassName(child) == L"Static") {
-            const SIZE extent = DesignExtent(WindowText(child));
+            const SIZE extent = DesignExtent(WindowText(child), dpi);
             std::printf(" extent %ld %ld", extent.cx, extent.cy);
         }
         if (ClassName(child) == L"Edit") {
@@ -343,6 +343,30 @@ int Resources(const wchar_t* program)
     return 0;
 }
 
+// Tells the window of that class that its screen's resolution is now dpi and its rectangle at it suggested,
+// as Windows does when the resolution changes or the window moves to a screen of another. The rectangle is
+// written into the window's process, where the message's pointer must point.
+int DpiChanged(const wchar_t* windowClass, WORD dpi, RECT suggested)
+{
+    HWND window = FindWindowW(windowClass, nullptr);
+    if (window == nullptr) {
+        return 1;
+    }
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, processId);
+    void* remote = process != nullptr ? VirtualAllocEx(process, nullptr, sizeof suggested,
+                                                       MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE)
+                                      : nullptr;
+    if (remote == nullptr || !WriteProcessMemory(process, remote, &suggested, sizeof suggested, nullptr)) {
+        return 1;
+    }
+    SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(remote));
+    VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    CloseHandle(process);
+    return 0;
+}
+
 int Copy(int count, wchar_t** units)
 {
     std::wstring text;
@@ -387,8 +411,16 @@ int Start(int show, wchar_t* program)
 int wmain(int argc, wchar_t** argv)
 {
     const std::wstring command = argc > 1 ? argv[1] : L"";
-    if (command == L"window" && argc == 3) {
-        return Window(argv[2]);
+    if (command == L"window" && (argc == 3 || argc == 4)) {
+        return Window(argv[2], argc == 4 ? static_cast<int>(std::wcstol(argv[3], nullptr, 10)) : 96);
+    }
+    if (command == L"dpichanged" && argc == 8) {
+        long numbers[5];
+        for (int i = 0; i < 5; ++i) {
+            numbers[i] = std::wcstol(argv[3 + i], nullptr, 10);
+        }
+        return DpiChanged(argv[2], static_cast<WORD>(numbers[0]),
+                          RECT{numbers[1], numbers[2], numbers[1] + numbers[3], numbers[2] + numbers[4]});
     }
     if (command == L"box" && argc == 3) {
         return Box(argv[2]);
