@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reads what a user sees of another program's windows, through the window messages and the accessibility
 // interface any program may use, and starts programs with a show request. One command a run:
-//   WindowProbe window CLASS           the top-level window of that class: its state and each child's
+//   WindowProbe window CLASS [DPI]     the top-level window of that class: its state and each child's, a
+//                                      label with its caption's size in the design font at DPI (96)
+//   WindowProbe dpichanged CLASS DPI LEFT TOP WIDTH HEIGHT
+//                                      tells that window its resolution is now DPI, with that rectangle
 //   WindowProbe box CAPTION            the message box of that caption: its text as UTF-16 units, its owner,
 //                                      buttons and icon (the system's error or warning icon, by its pixels)
 //   WindowProbe accessible CLASS       each child's accessible role, name and value
@@ -441,6 +444,7 @@ int wmain(int argc, wchar_t** argv)
     if (command == L"start" && argc == 4) {
         return Start(std::wcstol(argv[2], nullptr, 10), argv[3]);
     }
-    std::fprintf(stderr, "usage: WindowProbe window|box|accessible|menu|resources|copy|start ...\n");
+    std::fprintf(stderr,
+                 "usage: WindowProbe window|dpichanged|box|accessible|menu|resources|copy|start ...\n");
     return 2;
 }
