@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/win32/controls/ButtonPeer.h"
 
+#include <commctrl.h>
+
 #include "platform/common/ExceptionBoundary.h"
 
 namespace zelvano {
@@ -23,6 +25,14 @@ bool IsArrow(WPARAM key)
 ButtonPeer::ButtonPeer(HWND parent, const ControlLayout& layout, int id)
     : ControlPeer(parent, layout, id, L"BUTTON", BS_PUSHBUTTON | BS_NOTIFY, 0)
 {
+    // Only the button: under Wine, subclassing every control made the start some 15 % slower
+    // (bench/windows/startup.sh).
+    SetWindowSubclass(Handle(), &ButtonPeer::KeyProc, 0, reinterpret_cast<DWORD_PTR>(this));
+}
+
+ButtonPeer::~ButtonPeer()
+{
+    RemoveWindowSubclass(Handle(), &ButtonPeer::KeyProc, 0);
 }
 
 void ButtonPeer::Notify(UINT code)
@@ -34,25 +44,27 @@ void ButtonPeer::Notify(UINT code)
 
 // The dialog keys would make Enter the default button's and move the arrows through the labels too; the
 // button takes both itself.
-LRESULT ButtonPeer::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CALLBACK ButtonPeer::KeyProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR /*id*/,
+                                     DWORD_PTR data) noexcept
 {
+    auto* button = reinterpret_cast<ButtonPeer*>(data);
     switch (message) {
     case WM_GETDLGCODE:
         if (lParam != 0 && reinterpret_cast<const MSG*>(lParam)->message == WM_KEYDOWN &&
             (wParam == VK_RETURN || IsArrow(wParam))) {
-            return ControlPeer::OnMessage(message, wParam, lParam) | DLGC_WANTMESSAGE;
+            return DefSubclassProc(window, message, wParam, lParam) | DLGC_WANTMESSAGE;
         }
         break;
     case WM_KEYDOWN:
         if (wParam == VK_RETURN) {
             if (!IsDown(VK_SHIFT) && !IsDown(VK_CONTROL) && !IsDown(VK_MENU)) {
-                CallHandler(control_.OnClick, control_);
+                CallHandler(button->control_.OnClick, button->control_);
             }
             return 0;
         }
         if (IsArrow(wParam)) {
             const BOOL previous = wParam == VK_LEFT || wParam == VK_UP;
-            SendMessageW(GetParent(Handle()), WM_NEXTDLGCTL, static_cast<WPARAM>(previous), 0);
+            SendMessageW(GetParent(window), WM_NEXTDLGCTL, static_cast<WPARAM>(previous), 0);
             return 0;
         }
         break;
@@ -64,7 +76,7 @@ LRESULT ButtonPeer::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     default:
         break;
     }
-    return ControlPeer::OnMessage(message, wParam, lParam);
+    return DefSubclassProc(window, message, wParam, lParam);
 }
 
 } // namespace zelvano

@@ -14,6 +14,7 @@ class ButtonPeer : public ControlPeer {
 public:
     // Creates the button of layout as a child of parent, with id as its control id.
     explicit ButtonPeer(HWND parent, const ControlLayout& layout, int id);
+    ~ButtonPeer() override;
 
     // Returns the button the window code holds.
     [[nodiscard]] TButton& Control() { return control_; }
@@ -24,10 +25,10 @@ public:
     // Calls OnClick for BN_CLICKED, which the control sends for a click and for Space.
     void Notify(UINT code) override;
 
-protected:
-    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
-
 private:
+    static LRESULT CALLBACK KeyProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                    DWORD_PTR data) noexcept;
+
     TButton control_{*this};
 };
 

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/win32/controls/ControlPeer.h"
 
-#include <commctrl.h>
 #include <system_error>
 
 #include "platform/win32/text/Utf16.h"
@@ -29,14 +28,11 @@ ControlPeer::ControlPeer(HWND parent, const ControlLayout& layout, int id, const
         throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), layout.name);
     }
     SetPropW(handle_, kPeerProperty, this);
-    SetWindowSubclass(handle_, &ControlPeer::SubclassProc, 0, reinterpret_cast<DWORD_PTR>(this));
 }
 
 ControlPeer::~ControlPeer()
 {
-    if (handle_ != nullptr) {
-        DestroyWindow(handle_);
-    }
+    RemovePropW(handle_, kPeerProperty);
 }
 
 ControlPeer* ControlPeer::OfWindow(HWND window)
@@ -49,24 +45,6 @@ RECT ControlPeer::Bounds(int numerator, int denominator, HFONT /*font*/) const
     const auto scale = [&](int value) { return MulDiv(value, numerator, denominator); };
     return RECT{scale(layout_.left), scale(layout_.top), scale(layout_.left + layout_.width),
                 scale(layout_.top + layout_.height)};
-}
-
-LRESULT ControlPeer::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return DefSubclassProc(handle_, message, wParam, lParam);
-}
-
-LRESULT CALLBACK ControlPeer::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                           UINT_PTR /*id*/, DWORD_PTR data) noexcept
-{
-    auto* peer = reinterpret_cast<ControlPeer*>(data);
-    if (message == WM_NCDESTROY) {
-        RemoveWindowSubclass(window, &ControlPeer::SubclassProc, 0);
-        RemovePropW(window, kPeerProperty);
-        peer->handle_ = nullptr;
-        return DefSubclassProc(window, message, wParam, lParam);
-    }
-    return peer->OnMessage(message, wParam, lParam);
 }
 
 } // namespace zelvano

@@ -9,18 +9,19 @@
 namespace zelvano {
 
 // The window of a control on a form, placed as its stored layout says: the base of the controls' peers. The
-// window hands its peer to whoever holds the window (OfWindow); the form destroys the window with its own.
+// window hands its peer to whoever holds the window (OfWindow) until the peer goes; the form destroys the
+// window with its own, after the peer.
 class ControlPeer {
 public:
     ControlPeer(const ControlPeer&) = delete;
     ControlPeer& operator=(const ControlPeer&) = delete;
-    // Destroys the window, where the form has not yet.
+    // Takes the peer off its window, which then hands none.
     virtual ~ControlPeer();
 
     // Returns the peer of a control's window, or nullptr for any other window (nullptr included).
     [[nodiscard]] static ControlPeer* OfWindow(HWND window);
 
-    // Returns the control's window, or nullptr once it is destroyed.
+    // Returns the control's window.
     [[nodiscard]] HWND Handle() const { return handle_; }
 
     // Returns the row of the stored layout the control was made from.
@@ -40,14 +41,7 @@ protected:
     ControlPeer(HWND parent, const ControlLayout& layout, int id, const wchar_t* windowClass, DWORD style,
                 DWORD exStyle);
 
-    // Handles a message to the control's window; unless a peer's class overrides it, as the window's own
-    // class does.
-    virtual LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
-
 private:
-    static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                         DWORD_PTR data) noexcept;
-
     ControlLayout layout_;
     HWND handle_ = nullptr;
 };

@@ -53,10 +53,11 @@ FormPeer::FormPeer()
 
 FormPeer::~FormPeer()
 {
+    // The peers first: what the windows send while they go then reaches none.
+    controls_.clear();
     if (handle_ != nullptr) {
         DestroyWindow(handle_);
     }
-    controls_.clear();
     if (font_ != nullptr) {
         DeleteObject(font_);
     }

@@ -48,6 +48,8 @@ public:
     // form. Throws std::system_error where Windows refuses.
     template <class Peer> auto* Add(const ControlLayout& layout)
     {
+        // Room first, so that no window is left without its peer.
+        controls_.reserve(controls_.size() + 1);
         auto peer =
             std::make_unique<Peer>(handle_, layout, kFirstControlId + static_cast<int>(controls_.size()));
         auto* control = &peer->Control();
