@@ -22,8 +22,9 @@ namespace zelvano {
 // positions as its stored layout gives them, in the button-face colour with the layout's font. Its controls
 // keep their places however the window is sized; where the window is smaller than they need, scroll bars
 // appear. On a screen of another resolution the font follows it, and the controls follow the font's height;
-// the window keeps its outer position and size. As a dialog does, it gives the focus back to the control that
-// had it whenever it is activated again.
+// the window keeps its outer position and size, and takes the rectangle Windows suggests when the resolution
+// changes while it runs. As a dialog does, it gives the focus back to the control that had it whenever it is
+// activated again.
 class FormPeer {
 public:
     // Creates the hidden, empty window; throws std::system_error where Windows refuses it, or where no
