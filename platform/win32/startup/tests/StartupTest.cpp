@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2027 Die Zelvano-Entwickler <zelvano@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
+#include <ostream>
 #include <windows.h>
 
 #include "platform/common/tests/TitleCases.h"
@@ -9,6 +10,14 @@
 #include "platform/win32/text/Utf16.h"
 
 namespace zelvano {
+
+// How a failing row names a request.
+void PrintTo(ShowRequest request, std::ostream* out)
+{
+    constexpr const char* names[] = {"Normal", "Maximized", "MinimizedWithoutActivation"};
+    *out << names[static_cast<int>(request)];
+}
+
 namespace {
 
 TEST(ApplicationTitleTest, TheSharedCasesWithWindowsLowering)
