@@ -2,8 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reads what a user sees of another program's windows, through the window messages and the accessibility
 // interface any program may use, and starts programs with a show request. One command a run:
-//   WindowProbe window CLASS           the top-level window of that class: its state and each child's
-//   WindowProbe box CAPTION            the message box of that caption: its text as UTF-16 units
+//   WindowProbe window CLASS [DPI]     the top-level window of that class: its state and each child's, a
+//                                      label with its caption's size in the design font at DPI (96)
+//   WindowProbe dpichanged CLASS DPI LEFT TOP WIDTH HEIGHT
+//                                      tells that window its resolution is now DPI, with that rectangle
+//   WindowProbe box CAPTION            the message box of that caption: its text as UTF-16 units, its owner,
+//                                      buttons and icon (the system's error or warning icon, by its pixels)
 //   WindowProbe accessible CLASS       each child's accessible role, name and value
 //   WindowProbe menu                   whether a popup menu is shown
 //   WindowProbe resources PROGRAM      the icon's sizes, the version's texts and the manifest, as Explorer
@@ -15,6 +19,8 @@
 #include <cstdlib>
 #include <oleacc.h>
 #include <string>
+#include <utility>
+#include <vector>
 #include <windows.h>
 
 #include "platform/win32/text/Utf16.h"
@@ -53,12 +59,12 @@ std::string Units(const std::wstring& text)
     return out;
 }
 
-// Returns the size of text in the window's design font, or the face the system puts in its place.
-SIZE DesignExtent(const std::wstring& text)
+// Returns the size of text in the window's design font at dpi, or the face the system puts in its place.
+SIZE DesignExtent(const std::wstring& text, int dpi)
 {
-    HFONT font =
-        CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                    CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif");
+    HFONT font = CreateFontW(-MulDiv(11, dpi, 96), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                             DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif");
     HDC dc = GetDC(nullptr);
     HGDIOBJ old = SelectObject(dc, font);
     SIZE extent{};
@@ -69,7 +75,7 @@ SIZE DesignExtent(const std::wstring& text)
     return extent;
 }
 
-int Window(const wchar_t* windowClass)
+int Window(const wchar_t* windowClass, int dpi)
 {
     HWND window = FindWindowW(windowClass, nullptr);
     if (window == nullptr) {
@@ -120,7 +126,7 @@ int Window(const wchar_t* windowClass)
             std::printf(" selection %lu %lu", start, end);
         }
         if (ClassName(child) == L"Static") {
-            const SIZE extent = DesignExtent(WindowText(child));
+            const SIZE extent = DesignExtent(WindowText(child), dpi);
             std::printf(" extent %ld %ld", extent.cx, extent.cy);
         }
         if (ClassName(child) == L"Edit") {
@@ -140,6 +146,85 @@ BOOL CALLBACK FindBoxText(HWND child, LPARAM result)
     return TRUE;
 }
 
+// Returns the pixels (0x00RRGGBB, rows from the top) of a bitmap of size.
+std::vector<DWORD> Pixels(HDC dc, HBITMAP bitmap, SIZE size)
+{
+    BITMAPINFO format{};
+    format.bmiHeader.biSize = sizeof format.bmiHeader;
+    format.bmiHeader.biWidth = size.cx;
+    format.bmiHeader.biHeight = -size.cy;
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    format.bmiHeader.biCompression = BI_RGB;
+    std::vector<DWORD> pixels(static_cast<std::size_t>(size.cx) * static_cast<std::size_t>(size.cy));
+    GetDIBits(dc, bitmap, 0, static_cast<UINT>(size.cy), pixels.data(), &format, DIB_RGB_COLORS);
+    for (DWORD& pixel : pixels) {
+        pixel &= 0xFFFFFF;
+    }
+    return pixels;
+}
+
+// Returns what the screen shows of window's client area.
+std::vector<DWORD> ShownPixels(HWND window, SIZE size)
+{
+    POINT origin{0, 0};
+    ClientToScreen(window, &origin);
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, size.cx, size.cy);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, size.cx, size.cy, screen, origin.x, origin.y, SRCCOPY);
+    SelectObject(memory, old);
+    std::vector<DWORD> pixels = Pixels(memory, bitmap, size);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+// Returns icon as an icon control of size draws it over background.
+std::vector<DWORD> DrawnPixels(HICON icon, SIZE size, DWORD background)
+{
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, size.cx, size.cy);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    HBRUSH brush = CreateSolidBrush(RGB(GetBValue(background), GetGValue(background), GetRValue(background)));
+    const RECT all{0, 0, size.cx, size.cy};
+    FillRect(memory, &all, brush);
+    DeleteObject(brush);
+    DrawIconEx(memory, 0, 0, icon, size.cx, size.cy, 0, nullptr, DI_NORMAL);
+    SelectObject(memory, old);
+    std::vector<DWORD> pixels = Pixels(memory, bitmap, size);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+// Names the system icon an icon control shows, by its pixels on the screen against the system's own error
+// and warning icons drawn the same way over the control's background (its top left pixel, which neither
+// covers): "error", "warning", or "other" (another picture, or one not yet drawn). An icon's handle or bits
+// cannot be read from another process under Wine.
+const char* IconName(HWND control)
+{
+    RECT client{};
+    GetClientRect(control, &client);
+    const SIZE size{client.right, client.bottom};
+    if (size.cx <= 0 || size.cy <= 0) {
+        return "other";
+    }
+    const std::vector<DWORD> shown = ShownPixels(control, size);
+    const std::pair<const char*, const wchar_t*> icons[] = {{"error", IDI_ERROR}, {"warning", IDI_WARNING}};
+    for (const auto& [name, id] : icons) {
+        const std::vector<DWORD> drawn = DrawnPixels(LoadIconW(nullptr, id), size, shown.front());
+        if (drawn == shown) {
+            return name;
+        }
+    }
+    return "other";
+}
+
 int Box(const wchar_t* caption)
 {
     HWND box = FindWindowW(L"#32770", caption);
@@ -151,7 +236,6 @@ int Box(const wchar_t* caption)
     HWND owner = GetWindow(box, GW_OWNER);
     std::printf("text %s\n", Units(text).c_str());
     std::printf("owner %s\n", owner == nullptr ? "none" : IsWindowEnabled(owner) ? "enabled" : "disabled");
-    // Which picture it is cannot be told from outside: Wine's box shows a copy of the system's icon.
     const char* icon = "none";
     for (HWND child = GetWindow(box, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
         if (ClassName(child) == L"Button" && IsWindowVisible(child)) {
@@ -159,7 +243,7 @@ int Box(const wchar_t* caption)
         }
         if (ClassName(child) == L"Static" && (GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON &&
             IsWindowVisible(child)) {
-            icon = SendMessageW(child, STM_GETICON, 0, 0) != 0 ? "shown" : "none";
+            icon = SendMessageW(child, STM_GETICON, 0, 0) != 0 ? IconName(child) : "none";
         }
     }
     std::printf("icon %s\n", icon);
@@ -262,6 +346,30 @@ int Resources(const wchar_t* program)
     return 0;
 }
 
+// Tells the window of that class that its screen's resolution is now dpi and its rectangle at it suggested,
+// as Windows does when the resolution changes or the window moves to a screen of another. The rectangle is
+// written into the window's process, where the message's pointer must point.
+int DpiChanged(const wchar_t* windowClass, WORD dpi, RECT suggested)
+{
+    HWND window = FindWindowW(windowClass, nullptr);
+    if (window == nullptr) {
+        return 1;
+    }
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, processId);
+    void* remote = process != nullptr ? VirtualAllocEx(process, nullptr, sizeof suggested,
+                                                       MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE)
+                                      : nullptr;
+    if (remote == nullptr || !WriteProcessMemory(process, remote, &suggested, sizeof suggested, nullptr)) {
+        return 1;
+    }
+    SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(remote));
+    VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    CloseHandle(process);
+    return 0;
+}
+
 int Copy(int count, wchar_t** units)
 {
     std::wstring text;
@@ -306,8 +414,16 @@ int Start(int show, wchar_t* program)
 int wmain(int argc, wchar_t** argv)
 {
     const std::wstring command = argc > 1 ? argv[1] : L"";
-    if (command == L"window" && argc == 3) {
-        return Window(argv[2]);
+    if (command == L"window" && (argc == 3 || argc == 4)) {
+        return Window(argv[2], argc == 4 ? static_cast<int>(std::wcstol(argv[3], nullptr, 10)) : 96);
+    }
+    if (command == L"dpichanged" && argc == 8) {
+        long numbers[5];
+        for (int i = 0; i < 5; ++i) {
+            numbers[i] = std::wcstol(argv[3 + i], nullptr, 10);
+        }
+        return DpiChanged(argv[2], static_cast<WORD>(numbers[0]),
+                          RECT{numbers[1], numbers[2], numbers[1] + numbers[3], numbers[2] + numbers[4]});
     }
     if (command == L"box" && argc == 3) {
         return Box(argv[2]);
@@ -328,6 +444,7 @@ int wmain(int argc, wchar_t** argv)
     if (command == L"start" && argc == 4) {
         return Start(std::wcstol(argv[2], nullptr, 10), argv[3]);
     }
-    std::fprintf(stderr, "usage: WindowProbe window|box|accessible|menu|resources|copy|start ...\n");
+    std::fprintf(stderr,
+                 "usage: WindowProbe window|dpichanged|box|accessible|menu|resources|copy|start ...\n");
     return 2;
 }

@@ -86,18 +86,20 @@ wait_state 10 '^control Button .* focus'
 xdotool key space
 wait_state 10 '^control Edit "00000000000000000000000011111111" '
 expect "Edit2" "$(field_text "$EDIT2")" "000FF"
-# Shift+Enter on the button does not convert.
+# Shift+Enter on the button does not convert: once the Right after it has
+# moved the focus on, the program has handled it.
 xdotool key Right
 wait_state 10 '^control Edit "255" .* focus'
 xdotool type --delay 30 -- "7"
-xdotool key Tab Tab Tab shift+Return
+xdotool key Tab Tab Tab
 wait_state 10 '^control Button .* focus'
+xdotool key shift+Return Right
+wait_state 10 '^control Edit "7" .* focus selection 0 1'
 expect "Edit2 after Shift+Enter" "$(field_text "$EDIT2")" "000FF"
+expect "Edit3 after Shift+Enter" "$(field_text "$EDIT3")" "00000000000000000000000011111111"
 
 # Alt with a letter types nothing; Shift+F10 opens the field's menu, Escape
 # closes it.
-xdotool key Right
-wait_state 10 '^control Edit "7" .* focus selection 0 1'
 xdotool key End alt+a
 xdotool type --delay 30 -- "9"
 wait_state 10 '^control Edit "79" .* focus'

@@ -35,25 +35,7 @@ convert "$icons/MAINICON-$size.png" -depth 8 rgba:- | od -An -v -tu1 -w4 |
     awk '{ printf "%d\n", $4 * 16777216 + $1 * 65536 + $2 * 256 + $3 }' >"$WORK/drawn"
 cmp -s "$WORK/shown" "$WORK/drawn" || fail "the main window's icon is not the program's"
 
-# box_shows TEXT: waits for the box, checks it and dismisses it with KEY.
-box_shows()
-{
-    local text=$1 key=$2 box
-    wait_until 20 box_state || fail "no error box with the caption '$title': $(probe box "$title" 2>&1)"
-    expect "box text" "$(sed -n 's/^text //p' <<<"$BOX")" "$(units "$text")"
-    expect "main window while the box is shown" "$(sed -n 's/^owner //p' <<<"$BOX")" disabled
-    expect "buttons" "$(grep '^button' <<<"$BOX")" 'button "OK"'
-    expect "icon" "$(sed -n 's/^icon //p' <<<"$BOX")" shown
-    box=$(xdotool search --name "^${title}\$" | head -n 1)
-    [ -n "$box" ] || fail "no X window titled '$title'"
-    wait_until 20 has_focus "$box" || fail "the error box did not get the keyboard focus"
-    xdotool key "$key"
-    wait_until 20 sh -c "! wine '$PROBE' box '$title' >/dev/null 2>&1" || fail "the box stayed open"
-}
-box_state()
-{
-    BOX=$(probe box "$title") && [ -n "$BOX" ]
-}
+BOX_TITLE=$title
 
 # Typed text is replaced whole, as "16" is selected; the click's box.
 xdotool type --delay 30 -- "abc"

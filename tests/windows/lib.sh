@@ -47,10 +47,11 @@ probe()
     wine "$PROBE" "$@" | tr -d '\r'
 }
 
-# main_state: what the probe reads of the main window, into STATE.
+# main_state: what the probe reads of the main window, into STATE; labels'
+# captions measured in the design font at EXTENT_DPI (96 unless set).
 main_state()
 {
-    STATE=$(probe window "$FORM_CLASS") && [ -n "$STATE" ]
+    STATE=$(probe window "$FORM_CLASS" "${EXTENT_DPI:-96}") && [ -n "$STATE" ]
 }
 
 # line KEY: the first line of STATE that begins with KEY, without it.
@@ -83,6 +84,27 @@ limit()
 field_text()
 {
     control "$1" | sed 's/^control [A-Za-z]* "\(.*\)" [-0-9]* [-0-9]* [-0-9]* [-0-9]*.*$/\1/'
+}
+
+# bounds INDEX: left top width height of that control in the client area.
+bounds()
+{
+    control "$1" | sed 's/^control [A-Za-z]* ".*" \([-0-9]*\) \([-0-9]*\) \([-0-9]*\) \([-0-9]*\).*$/\1 \2 \3 \4/'
+}
+
+# scale N: N pixels of the design as the form scales them, by SCALE_TO over
+# SCALE_FROM (a label's text height now and as designed), rounded.
+scale()
+{
+    echo $((($1 * SCALE_TO + SCALE_FROM / 2) / SCALE_FROM))
+}
+
+# scaled LEFT TOP WIDTH HEIGHT: the designed rectangle with its edges scaled.
+scaled()
+{
+    local left top right bottom
+    left=$(scale "$1") top=$(scale "$2") right=$(scale $(($1 + $3))) bottom=$(scale $(($2 + $4)))
+    echo "$left $top $((right - left)) $((bottom - top))"
 }
 
 # start_exe PROGRAM: starts PROGRAM under Wine and waits until its main window
@@ -145,4 +167,97 @@ units()
 {
     printf '%s' "$1" | iconv -f UTF-8 -t UTF-16BE | od -An -tx1 -v | tr -d ' \n' |
         sed 's/\(....\)/\1 /g; s/ $//' | tr a-f A-F
+}
+
+# box_shows TEXT KEY: waits for the error box captioned BOX_TITLE, checks
+# that it shows TEXT with OK and the error icon while the main window is
+# disabled, and dismisses it with KEY.
+box_shows()
+{
+    local text=$1 key=$2 box
+    wait_until 20 box_state || fail "no error box with the caption '$BOX_TITLE': $(probe box "$BOX_TITLE" 2>&1)"
+    # Once drawn, the picture is one of the system's, and the error one.
+    wait_until 20 box_icon_drawn || fail "the box shows neither the error nor the warning icon: $BOX"
+    expect "box text" "$(sed -n 's/^text //p' <<<"$BOX")" "$(units "$text")"
+    expect "main window while the box is shown" "$(sed -n 's/^owner //p' <<<"$BOX")" disabled
+    expect "buttons" "$(grep '^button' <<<"$BOX")" 'button "OK"'
+    expect "icon" "$(sed -n 's/^icon //p' <<<"$BOX")" error
+    box=$(xdotool search --name "^${BOX_TITLE}\$" | head -n 1)
+    [ -n "$box" ] || fail "no X window titled '$BOX_TITLE'"
+    wait_until 20 has_focus "$box" || fail "the error box did not get the keyboard focus"
+    xdotool key "$key"
+    wait_until 20 no_box || fail "the box stayed open"
+}
+
+# box_state: what the probe reads of the box captioned BOX_TITLE, into BOX.
+box_state()
+{
+    BOX=$(probe box "$BOX_TITLE") && [ -n "$BOX" ]
+}
+
+box_icon_drawn()
+{
+    box_state && grep -Eq '^icon (error|warning)$' <<<"$BOX"
+}
+
+# no_box: succeeds while no box captioned BOX_TITLE is shown.
+no_box()
+{
+    ! wine "$PROBE" box "$BOX_TITLE" >/dev/null 2>&1
+}
+
+# bar_geometry: from STATE, the client area (CLIENT_W x CLIENT_H at ORIGIN_X
+# ORIGIN_Y of the X window) and the scroll bars' thickness (V_BAR, H_BAR):
+# the outer size less the client area and a frame as wide as the client
+# area's left. A bar's arrow buttons are squares of its thickness.
+bar_geometry()
+{
+    local outer_w outer_h
+    read -r CLIENT_W CLIENT_H _ ORIGIN_X ORIGIN_Y <<<"$(line client)"
+    read -r _ _ outer_w outer_h <<<"$(line outer)"
+    V_BAR=$((outer_w - CLIENT_W - 2 * ORIGIN_X))
+    H_BAR=$((outer_h - CLIENT_H - ORIGIN_Y - ORIGIN_X))
+}
+
+# on_vertical_bar Y / on_horizontal_bar X: a point of that bar, Y (X) pixels
+# from its start, in the X window.
+on_vertical_bar()
+{
+    echo "$((ORIGIN_X + CLIENT_W + V_BAR / 2)) $((ORIGIN_Y + $1))"
+}
+on_horizontal_bar()
+{
+    echo "$((ORIGIN_X + $1)) $((ORIGIN_Y + CLIENT_H + H_BAR / 2))"
+}
+
+# click_at X Y: a click at that point of the main X window.
+click_at()
+{
+    xdotool mousemove --window "$MAIN" "$1" "$2" click 1
+}
+
+# drag X1 Y1 X2 Y2: the left button pressed at one point of the main X window
+# and released at the other.
+drag()
+{
+    xdotool mousemove --window "$MAIN" "$1" "$2" mousedown 1 mousemove --window "$MAIN" "$3" "$4" mouseup 1
+}
+
+# offset: how far the controls are scrolled, "X Y": Edit1's scaled design
+# place less its place now.
+offset()
+{
+    local x y
+    read -r x y _ <<<"$(bounds "$EDIT1")"
+    echo "$(($(scale 16) - x)) $(($(scale 56) - y))"
+}
+
+# expect_offset WHAT X Y: waits until the controls are scrolled by X Y.
+expect_offset()
+{
+    wait_until 10 offset_is "$2" "$3" || fail "$1: scrolled by '$(offset)', expected '$2 $3'"
+}
+offset_is()
+{
+    main_state && [ "$(offset)" = "$1 $2" ]
 }

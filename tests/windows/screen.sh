@@ -15,28 +15,13 @@ wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f
 start_exe "$1"
 expect "outer rectangle" "$(line outer)" "369 269 601 230"
 
-# bounds INDEX: left top width height of that control.
-bounds()
-{
-    control "$1" | sed 's/^control [A-Za-z]* ".*" \([-0-9]*\) \([-0-9]*\) \([-0-9]*\) \([-0-9]*\).*$/\1 \2 \3 \4/'
-}
 # The scale: the label's text height against the same face's at 96 dpi.
 read -r _ _ _ _ _ _ height _ _ designed <<<"$(control "$LABEL1")"
 [ "$dpi" -eq 96 ] && designed=$height
 if [ "$dpi" -gt 96 ] && [ "$height" -le "$designed" ]; then
     fail "the font did not grow with $dpi dpi: $height pixels high"
 fi
-# scaled LEFT TOP WIDTH HEIGHT: the rectangle with its edges scaled.
-scaled()
-{
-    local left top right bottom
-    left=$(scale "$1") top=$(scale "$2") right=$(scale $(($1 + $3))) bottom=$(scale $(($2 + $4)))
-    echo "$left $top $((right - left)) $((bottom - top))"
-}
-scale()
-{
-    echo $((($1 * height + designed / 2) / designed))
-}
+SCALE_TO=$height SCALE_FROM=$designed
 # Where the controls do not fit, the focused Edit1 may have been scrolled
 # into view (the probe may see the focus before the scroll): every control by
 # the same distance.

@@ -1,8 +1,7 @@
 // SPDX-FileCopyrightText: 2027 Die Zelvano-Entwickler <zelvano@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/TForm1.h"
-
 #include "platform/win32/controls/FormPeer.h"
+#include "ui/TForm1.h"
 
 namespace zelvano {
 

@@ -1,49 +1,55 @@
 // SPDX-FileCopyrightText: 2027 Die Zelvano-Entwickler <zelvano@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/win32/controls/TApplication.h"
+#include "platform/controls/TApplication.h"
 
-#include <commctrl.h>
 #include <windows.h>
 
-#include "platform/win32/startup/ApplicationTitle.h"
-#include "platform/win32/startup/ShowRequest.h"
-#include "platform/win32/text/Utf16.h"
+#include "platform/common/ExceptionBoundary.h"
+#include "platform/win32/controls/ApplicationPeer.h"
+#include "platform/win32/controls/FormPeer.h"
+#include "platform/win32/errorbox/ErrorBox.h"
 
 namespace zelvano {
 
 TApplication* Application = nullptr;
 
 TApplication::TApplication(int& /*argc*/, char** /*argv*/, const TResources& resources)
-    : title_(ToUtf8(ApplicationTitle()))
+    : peer_(std::make_unique<ApplicationPeer>(resources))
 {
-    TForm::SetIcon(resources.MainIcon);
-    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&controls);
     Application = this;
 }
 
 TApplication::~TApplication()
 {
-    DestroyForms();
-    Application = nullptr;
+    if (Application == this) {
+        Application = nullptr;
+    }
 }
 
 void TApplication::Run()
 {
-    TForm* main = MainForm();
-    if (main == nullptr) {
-        return;
+    if (!forms_.empty()) {
+        peer_->Run(FormPeer::Of(*forms_.front()));
     }
-    main->SetMainForm();
-    main->Show(FirstShowCommand(StartupShowRequest()));
-    MSG message{};
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        HWND window = main->Handle();
-        if (window != nullptr && IsDialogMessageW(window, &message)) {
-            continue;
-        }
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
+}
+
+std::string TApplication::Title() const
+{
+    return peer_->Title();
+}
+
+void ShowException(const std::string& message) noexcept
+{
+    // A button held down or a drag would keep the mouse while the box waits for it.
+    if (HWND capture = GetCapture()) {
+        SendMessageW(capture, WM_CANCELMODE, 0, 0);
+    }
+    ReleaseCapture();
+    try {
+        ShowErrorBox(GetActiveWindow(), message,
+                     Application != nullptr ? Application->Title() : std::string());
+    } catch (...) {
+        // Without the memory for the box's texts there is nothing to show; the loop goes on.
     }
 }
 

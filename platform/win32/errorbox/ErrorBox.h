@@ -7,9 +7,9 @@
 
 namespace zelvano {
 
-// Shows message (UTF-8) in the system's message box with the error icon and OK, captioned with the
-// application title and owned by from's window, which it disables meanwhile. A mouse capture is cancelled
-// first; the focus goes back to the control that had it. Returns once the box is dismissed.
-void ShowErrorBox(HWND from, std::string_view message);
+// Shows message (UTF-8) in the system's message box with the error icon and OK, under caption (UTF-8), owned
+// by owner, which it disables meanwhile; with no owner, every window of the calling thread is disabled
+// meanwhile. Returns once the box is dismissed, or at once where the system cannot show it.
+void ShowErrorBox(HWND owner, std::string_view message, std::string_view caption);
 
 } // namespace zelvano

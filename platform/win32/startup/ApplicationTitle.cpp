@@ -2,30 +2,37 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/win32/startup/ApplicationTitle.h"
 
-#include <algorithm>
 #include <windows.h>
+
+#include "platform/common/ApplicationTitle.h"
+#include "platform/win32/text/Utf16.h"
 
 namespace zelvano {
 
-std::wstring TitleFromFileName(std::wstring_view path)
+std::string LowerCase(std::string_view text)
 {
-    const auto slash = path.find_last_of(L"\\/");
-    std::wstring title(slash == std::wstring_view::npos ? path : path.substr(slash + 1));
-    title.resize(std::min(title.find(L'.'), title.size()));
-    if (title.size() > 1) {
-        CharLowerBuffW(title.data() + 1, static_cast<DWORD>(title.size() - 1));
+    std::wstring wide = ToUtf16(text);
+    if (!wide.empty()) {
+        CharLowerBuffW(wide.data(), static_cast<DWORD>(wide.size()));
     }
-    return title;
+    return ToUtf8(wide);
 }
 
-std::wstring ApplicationTitle()
+std::string TitleFromPath(std::wstring_view path)
+{
+    const auto slash = path.find_last_of(L"\\/");
+    const std::wstring_view fileName = slash == std::wstring_view::npos ? path : path.substr(slash + 1);
+    return TitleFromFileName(ToUtf8(fileName), &LowerCase);
+}
+
+std::string ApplicationTitle()
 {
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {
         const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
         if (length < path.size()) {
             path.resize(length);
-            return TitleFromFileName(path);
+            return TitleFromPath(path);
         }
         path.resize(path.size() * 2);
     }

@@ -7,11 +7,15 @@
 
 namespace zelvano {
 
-// Returns path's file name up to its first ".", its first character unchanged and every later letter
-// lowered: "C:\x\ZAHLEN.EXE" gives "Zahlen", "my.tool.exe" gives "my".
-[[nodiscard]] std::wstring TitleFromFileName(std::wstring_view path);
+// Returns text (UTF-8) with its letters lowered as Windows lowers them (CharLowerBuffW), everything else as
+// it is. Does not fail.
+[[nodiscard]] std::string LowerCase(std::string_view text);
 
-// Returns the title of the running program: TitleFromFileName of its executable's path.
-[[nodiscard]] std::wstring ApplicationTitle();
+// Returns the application title of an executable's path (UTF-16; folders, if any, after "\" or "/"): the
+// shared title rule on its file name, with LowerCase. "C:\x\ZAHLEN.EXE" gives "Zahlen". Does not fail.
+[[nodiscard]] std::string TitleFromPath(std::wstring_view path);
+
+// Returns the running program's title: TitleFromPath of its executable's path.
+[[nodiscard]] std::string ApplicationTitle();
 
 } // namespace zelvano

@@ -2,28 +2,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/win32/startup/ShowRequest.h"
 
-#include <windows.h>
-
 namespace zelvano {
 
-int FirstShowCommand(int request)
+ShowRequest StartupShowRequest(const STARTUPINFOW& startup)
 {
-    switch (request) {
-    case SW_SHOWMAXIMIZED:
-        return SW_SHOWMAXIMIZED;
-    case SW_SHOWMINNOACTIVE:
-        return SW_SHOWMINNOACTIVE;
-    default:
-        return SW_RESTORE;
+    if ((startup.dwFlags & STARTF_USESHOWWINDOW) == 0) {
+        return ShowRequest::Normal;
     }
-}
-
-int StartupShowRequest()
-{
-    STARTUPINFOW info{};
-    info.cb = sizeof info;
-    GetStartupInfoW(&info);
-    return (info.dwFlags & STARTF_USESHOWWINDOW) != 0 ? info.wShowWindow : SW_SHOWDEFAULT;
+    switch (startup.wShowWindow) {
+    case SW_SHOWMAXIMIZED:
+        return ShowRequest::Maximized;
+    case SW_SHOWMINNOACTIVE:
+        return ShowRequest::MinimizedWithoutActivation;
+    default:
+        return ShowRequest::Normal;
+    }
 }
 
 } // namespace zelvano

@@ -2,14 +2,15 @@
 // SPDX-FileCopyrightText: 2027 Die Zelvano-Entwickler <zelvano@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <windows.h>
+
+#include "platform/common/ShowRequest.h"
+
 namespace zelvano {
 
-// Returns the command for the main window's first ShowWindow from request, the show command the program was
-// started with: maximized for a maximize request, minimized without activation for that request, else normal
-// (SW_RESTORE, which Windows never replaces by the start-up request as it does SW_SHOWNORMAL).
-[[nodiscard]] int FirstShowCommand(int request);
-
-// Returns the show command the program was started with, SW_SHOWDEFAULT where it was given none.
-[[nodiscard]] int StartupShowRequest();
+// Returns the request of the show command in startup, as GetStartupInfoW gives the program's: maximized for
+// SW_SHOWMAXIMIZED, minimized without activation for SW_SHOWMINNOACTIVE, normal for every other command and
+// where startup carries none (no STARTF_USESHOWWINDOW). Does not fail.
+[[nodiscard]] ShowRequest StartupShowRequest(const STARTUPINFOW& startup);
 
 } // namespace zelvano

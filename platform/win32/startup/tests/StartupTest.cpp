@@ -1,54 +1,84 @@
 // SPDX-FileCopyrightText: 2027 Die Zelvano-Entwickler <zelvano@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
+#include <ostream>
 #include <windows.h>
 
+#include "platform/common/tests/TitleCases.h"
 #include "platform/win32/startup/ApplicationTitle.h"
 #include "platform/win32/startup/ShowRequest.h"
 #include "platform/win32/text/Utf16.h"
 
 namespace zelvano {
+
+// How a failing row names a request.
+void PrintTo(ShowRequest request, std::ostream* out)
+{
+    constexpr const char* names[] = {"Normal", "Maximized", "MinimizedWithoutActivation"};
+    *out << names[static_cast<int>(request)];
+}
+
 namespace {
 
-TEST(ApplicationTitleTest, FileNameUpToItsFirstDotWithLaterLettersLowered)
+TEST(ApplicationTitleTest, TheSharedCasesWithWindowsLowering)
+{
+    for (const TitleCase& c : kTitleCases) {
+        EXPECT_EQ(TitleFromPath(ToUtf16(c.fileName)), c.title) << "file name: \"" << c.fileName << '"';
+    }
+}
+
+TEST(ApplicationTitleTest, OnlyTheFileNameOfAPathCounts)
 {
     struct Case {
         const wchar_t* path;
-        const wchar_t* title;
+        const char* title;
     };
     const Case cases[] = {
-        {L"C:\\Programme\\Zelvano\\zelvano.exe", L"zelvano"},
-        {L"C:\\x\\ZAHLEN.EXE", L"Zahlen"},
-        {L"my.tool.exe", L"my"},
-        {L"D:/a.b/Zelvano", L"Zelvano"}, // a dot in a folder's name is not the file's
-        {L"C:\\x\\.hidden.exe", L""},
-        {L"C:\\x\\\u00C4RGER.EXE", L"\u00C4rger"},
-        {L"C:\\x\\\u00E4RGER.exe", L"\u00E4rger"}, // the first character stays as it is
-        {L"C:\\x\\A1-B_C.exe", L"A1-b_c"},
+        {L"C:\\Programme\\Zelvano\\zelvano.exe", "zelvano"},
+        {L"C:\\x\\ZAHLEN.EXE", "Zahlen"},
+        {L"D:/a.b/Zelvano", "Zelvano"}, // a dot in a folder's name is not the file's
+        {L"C:\\a.b/c.d\\my.tool.exe", "my"},
+        {L"\\\\server\\share\\.hidden.exe", ""},
+        {L"C:\\x\\", ""},
+        // A lone surrogate first, as a file name may hold one, is kept for the caption's round trip.
+        {L"C:\\x\\\xD800"
+         L"AB.exe",
+         "\xED\xA0\x80"
+         "ab"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ToUtf8(TitleFromFileName(c.path)), ToUtf8(c.title)) << ToUtf8(c.path);
+        EXPECT_EQ(TitleFromPath(c.path), c.title) << "path: " << ToUtf8(c.path);
     }
 }
 
 TEST(ShowRequestTest, OnlyMaximizedAndMinimizedWithoutActivationAreKept)
 {
     struct Case {
-        int request;
-        int command;
+        DWORD flags;
+        WORD command;
+        ShowRequest request;
     };
     const Case cases[] = {
-        {SW_SHOWMAXIMIZED, SW_SHOWMAXIMIZED},
-        {SW_SHOWMINNOACTIVE, SW_SHOWMINNOACTIVE},
-        {SW_SHOWMINIMIZED, SW_RESTORE},
-        {SW_MINIMIZE, SW_RESTORE},
-        {SW_HIDE, SW_RESTORE},
-        {SW_SHOWNORMAL, SW_RESTORE},
-        {SW_SHOWDEFAULT, SW_RESTORE},
-        {SW_SHOWNOACTIVATE, SW_RESTORE},
+        {STARTF_USESHOWWINDOW, SW_SHOWMAXIMIZED, ShowRequest::Maximized},
+        {STARTF_USESHOWWINDOW, SW_SHOWMINNOACTIVE, ShowRequest::MinimizedWithoutActivation},
+        {STARTF_USESHOWWINDOW | STARTF_USESTDHANDLES, SW_SHOWMAXIMIZED, ShowRequest::Maximized},
+        {STARTF_USESHOWWINDOW, SW_SHOWMINIMIZED, ShowRequest::Normal},
+        {STARTF_USESHOWWINDOW, SW_MINIMIZE, ShowRequest::Normal},
+        {STARTF_USESHOWWINDOW, SW_FORCEMINIMIZE, ShowRequest::Normal},
+        {STARTF_USESHOWWINDOW, SW_HIDE, ShowRequest::Normal},
+        {STARTF_USESHOWWINDOW, SW_SHOWNORMAL, ShowRequest::Normal},
+        {STARTF_USESHOWWINDOW, SW_SHOWNOACTIVATE, ShowRequest::Normal},
+        {STARTF_USESHOWWINDOW, SW_SHOWDEFAULT, ShowRequest::Normal},
+        // A command without the flag that makes it one is no request.
+        {0, SW_SHOWMAXIMIZED, ShowRequest::Normal},
+        {STARTF_USESTDHANDLES, SW_SHOWMINNOACTIVE, ShowRequest::Normal},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(FirstShowCommand(c.request), c.command) << "request " << c.request;
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        startup.dwFlags = c.flags;
+        startup.wShowWindow = c.command;
+        EXPECT_EQ(StartupShowRequest(startup), c.request) << "flags " << c.flags << ", command " << c.command;
     }
 }
 

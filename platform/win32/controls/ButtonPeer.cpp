@@ -1,11 +1,10 @@
 // SPDX-FileCopyrightText: 2027 Die Zelvano-Entwickler <zelvano@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/win32/controls/TButton.h"
+#include "platform/win32/controls/ButtonPeer.h"
 
 #include <commctrl.h>
 
 #include "platform/common/ExceptionBoundary.h"
-#include "platform/win32/errorbox/ErrorBox.h"
 
 namespace zelvano {
 
@@ -16,51 +15,54 @@ bool IsDown(int key)
     return (GetKeyState(key) & 0x8000) != 0;
 }
 
+bool IsArrow(WPARAM key)
+{
+    return key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN;
+}
+
 } // namespace
 
-TButton::TButton(HWND parent, const ControlLayout& layout, int id)
-    : TControl(parent, layout, id, L"BUTTON", BS_PUSHBUTTON | BS_NOTIFY, 0)
+ButtonPeer::ButtonPeer(HWND parent, const ControlLayout& layout, int id)
+    : ControlPeer(parent, layout, id, L"BUTTON", BS_PUSHBUTTON | BS_NOTIFY, 0)
 {
-    SetWindowSubclass(Handle(), &TButton::KeyProc, 0, reinterpret_cast<DWORD_PTR>(this));
+    // Only the button: under Wine, subclassing every control made the start some 15 % slower
+    // (bench/windows/startup.sh).
+    SetWindowSubclass(Handle(), &ButtonPeer::KeyProc, 0, reinterpret_cast<DWORD_PTR>(this));
 }
 
-TButton::~TButton()
+ButtonPeer::~ButtonPeer()
 {
-    RemoveWindowSubclass(Handle(), &TButton::KeyProc, 0);
+    RemoveWindowSubclass(Handle(), &ButtonPeer::KeyProc, 0);
 }
 
-void TButton::Click()
+void ButtonPeer::Notify(UINT code)
 {
-    if (const auto message = RunGuarded([this] {
-            if (OnClick) {
-                OnClick(this);
-            }
-        })) {
-        ShowErrorBox(Handle(), *message);
+    if (code == BN_CLICKED) {
+        CallHandler(control_.OnClick, control_);
     }
 }
 
 // The dialog keys would make Enter the default button's and move the arrows through the labels too; the
 // button takes both itself.
-LRESULT CALLBACK TButton::KeyProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR /*id*/,
-                                  DWORD_PTR data)
+LRESULT CALLBACK ButtonPeer::KeyProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR /*id*/,
+                                     DWORD_PTR data) noexcept
 {
+    auto* button = reinterpret_cast<ButtonPeer*>(data);
     switch (message) {
     case WM_GETDLGCODE:
         if (lParam != 0 && reinterpret_cast<const MSG*>(lParam)->message == WM_KEYDOWN &&
-            (wParam == VK_RETURN || wParam == VK_LEFT || wParam == VK_RIGHT || wParam == VK_UP ||
-             wParam == VK_DOWN)) {
+            (wParam == VK_RETURN || IsArrow(wParam))) {
             return DefSubclassProc(window, message, wParam, lParam) | DLGC_WANTMESSAGE;
         }
         break;
     case WM_KEYDOWN:
         if (wParam == VK_RETURN) {
             if (!IsDown(VK_SHIFT) && !IsDown(VK_CONTROL) && !IsDown(VK_MENU)) {
-                reinterpret_cast<TButton*>(data)->Click();
+                CallHandler(button->control_.OnClick, button->control_);
             }
             return 0;
         }
-        if (wParam == VK_LEFT || wParam == VK_RIGHT || wParam == VK_UP || wParam == VK_DOWN) {
+        if (IsArrow(wParam)) {
             const BOOL previous = wParam == VK_LEFT || wParam == VK_UP;
             SendMessageW(GetParent(window), WM_NEXTDLGCTL, static_cast<WPARAM>(previous), 0);
             return 0;

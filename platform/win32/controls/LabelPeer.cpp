@@ -1,19 +1,19 @@
 // SPDX-FileCopyrightText: 2027 Die Zelvano-Entwickler <zelvano@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/win32/controls/TLabel.h"
+#include "platform/win32/controls/LabelPeer.h"
 
 #include <string>
 
 namespace zelvano {
 
-TLabel::TLabel(HWND parent, const ControlLayout& layout, int id)
-    : TControl(parent, layout, id, L"STATIC", SS_LEFT | SS_NOPREFIX, 0)
+LabelPeer::LabelPeer(HWND parent, const ControlLayout& layout, int id)
+    : ControlPeer(parent, layout, id, L"STATIC", SS_LEFT | SS_NOPREFIX, 0)
 {
 }
 
-RECT TLabel::Bounds(int numerator, int denominator, HFONT font) const
+RECT LabelPeer::Bounds(int numerator, int denominator, HFONT font) const
 {
-    RECT bounds = TControl::Bounds(numerator, denominator, font);
+    RECT bounds = ControlPeer::Bounds(numerator, denominator, font);
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(Handle())) + 1, L'\0');
     text.resize(
         static_cast<std::size_t>(GetWindowTextW(Handle(), text.data(), static_cast<int>(text.size()))));

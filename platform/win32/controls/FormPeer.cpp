@@ -1,0 +1,382 @@
+// SPDX-FileCopyrightText: 2027 Die Zelvano-Entwickler <zelvano@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/win32/controls/FormPeer.h"
+
+#include <algorithm>
+#include <string_view>
+#include <system_error>
+#include <windowsx.h>
+
+#include "platform/controls/TApplication.h"
+#include "platform/win32/controls/ApplicationPeer.h"
+#include "platform/win32/text/Utf16.h"
+
+namespace zelvano {
+
+namespace {
+
+constexpr UINT kDesignDpi = 96;
+
+// Returns the height of font's characters with their internal leading.
+int TextHeight(HFONT font)
+{
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    return metrics.tmHeight;
+}
+
+HFONT CreateLayoutFont(const std::wstring& face, int pixels, UINT dpi)
+{
+    return CreateFontW(-MulDiv(pixels, static_cast<int>(dpi), kDesignDpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
+                       FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                       DEFAULT_PITCH | FF_DONTCARE, face.c_str());
+}
+
+} // namespace
+
+FormPeer::FormPeer()
+{
+    if (Application == nullptr) {
+        throw std::system_error(ERROR_CANNOT_FIND_WND_CLASS, std::system_category(), "no TApplication");
+    }
+    CreateWindowExW(0, ApplicationPeer::Of(*Application).FormClass(), L"",
+                    WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                    CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+    if (handle_ == nullptr) {
+        throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), "CreateWindowExW");
+    }
+}
+
+FormPeer::~FormPeer()
+{
+    // The peers first: what the windows send while they go then reaches none.
+    controls_.clear();
+    if (handle_ != nullptr) {
+        DestroyWindow(handle_);
+    }
+    if (font_ != nullptr) {
+        DeleteObject(font_);
+    }
+}
+
+void FormPeer::Load(const FormLayout& layout)
+{
+    fontFace_ = ToUtf16(layout.fontFace);
+    fontPixels_ = layout.fontPixels;
+    outer_ = RECT{layout.left, layout.top, layout.left + layout.width, layout.top + layout.height};
+    SetWindowTextW(handle_, ToUtf16(layout.caption).c_str());
+    SetWindowPos(handle_, nullptr, layout.left, layout.top, layout.width, layout.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    MakeFont(GetDpiForWindow(handle_));
+}
+
+void FormPeer::Show(ShowRequest request)
+{
+    // SW_RESTORE, which Windows never replaces by the start-up request as it does SW_SHOWNORMAL.
+    int command = SW_RESTORE;
+    if (request == ShowRequest::Maximized) {
+        command = SW_SHOWMAXIMIZED;
+    } else if (request == ShowRequest::MinimizedWithoutActivation) {
+        command = SW_SHOWMINNOACTIVE;
+    }
+    placeOnRestore_ = request == ShowRequest::MinimizedWithoutActivation;
+    ShowWindow(handle_, command);
+    UpdateWindow(handle_);
+}
+
+// The font follows the screen's resolution, and the controls the font's height: at 96 dpi (or where the face
+// does not grow with it) they stay as designed.
+void FormPeer::MakeFont(UINT dpi)
+{
+    HFONT font = CreateLayoutFont(fontFace_, fontPixels_, dpi);
+    HFONT designed = CreateLayoutFont(fontFace_, fontPixels_, kDesignDpi);
+    scaleNumerator_ = dpi == kDesignDpi ? 1 : TextHeight(font);
+    scaleDenominator_ = dpi == kDesignDpi ? 1 : TextHeight(designed);
+    DeleteObject(designed);
+    // A scroll bar's arrow moves by one line of the form's text, as high as its labels are.
+    lineHeight_ = std::max(1, TextHeight(font));
+    std::swap(font_, font);
+    for (const auto& control : controls_) {
+        SendMessageW(control->Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
+    }
+    if (font != nullptr) {
+        DeleteObject(font);
+    }
+}
+
+void FormPeer::Arrange()
+{
+    // Windows moves the focus along the windows' order, and names a field after the label just before it.
+    std::vector<ControlPeer*> order;
+    for (const auto& control : controls_) {
+        SendMessageW(control->Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+        if (control->Layout().tabOrder != kNoTabStop) {
+            order.push_back(control.get());
+        }
+    }
+    std::stable_sort(order.begin(), order.end(), [](const ControlPeer* a, const ControlPeer* b) {
+        return a->Layout().tabOrder < b->Layout().tabOrder;
+    });
+    std::vector<ControlPeer*> zOrder;
+    const auto labelsOf = [&](const char* name) {
+        for (const auto& control : controls_) {
+            const char* heads = control->Layout().heads;
+            if (control->Layout().tabOrder == kNoTabStop &&
+                (heads == nullptr ? name == nullptr : name != nullptr && std::string_view(heads) == name)) {
+                zOrder.push_back(control.get());
+            }
+        }
+    };
+    for (ControlPeer* control : order) {
+        labelsOf(control->Layout().name);
+        zOrder.push_back(control);
+    }
+    labelsOf(nullptr);
+    HWND previous = HWND_TOP;
+    for (ControlPeer* control : zOrder) {
+        SetWindowPos(control->Handle(), previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        previous = control->Handle();
+    }
+    PlaceControls();
+}
+
+void FormPeer::PlaceControls()
+{
+    SIZE extent{0, 0};
+    for (const auto& control : controls_) {
+        const RECT bounds = control->Bounds(scaleNumerator_, scaleDenominator_, font_);
+        extent.cx = std::max(extent.cx, bounds.right);
+        extent.cy = std::max(extent.cy, bounds.bottom);
+        SetWindowPos(control->Handle(), nullptr, bounds.left - offset_.x, bounds.top - offset_.y,
+                     bounds.right - bounds.left, bounds.bottom - bounds.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    extent_ = extent;
+    UpdateScrollBars();
+}
+
+void FormPeer::UpdateScrollBars()
+{
+    if (updatingScrollBars_) {
+        return;
+    }
+    updatingScrollBars_ = true;
+    // A bar that appears narrows the client area, which may call for the other one.
+    for (int pass = 0; pass < 3; ++pass) {
+        RECT client{};
+        GetClientRect(handle_, &client);
+        SCROLLINFO info{};
+        info.cbSize = sizeof info;
+        info.fMask = SIF_RANGE | SIF_PAGE;
+        info.nMax = extent_.cx - 1;
+        info.nPage = static_cast<UINT>(client.right);
+        SetScrollInfo(handle_, SB_HORZ, &info, TRUE);
+        info.nMax = extent_.cy - 1;
+        info.nPage = static_cast<UINT>(client.bottom);
+        SetScrollInfo(handle_, SB_VERT, &info, TRUE);
+        RECT after{};
+        GetClientRect(handle_, &after);
+        if (EqualRect(&client, &after)) {
+            break;
+        }
+    }
+    updatingScrollBars_ = false;
+    ScrollTo(POINT{GetScrollPos(handle_, SB_HORZ), GetScrollPos(handle_, SB_VERT)});
+}
+
+void FormPeer::Scroll(int bar, UINT request)
+{
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_ALL;
+    GetScrollInfo(handle_, bar, &info);
+    int position = info.nPos;
+    switch (request) {
+    case SB_LINEUP:
+        position -= lineHeight_;
+        break;
+    case SB_LINEDOWN:
+        position += lineHeight_;
+        break;
+    case SB_PAGEUP:
+        position -= static_cast<int>(info.nPage);
+        break;
+    case SB_PAGEDOWN:
+        position += static_cast<int>(info.nPage);
+        break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION:
+        position = info.nTrackPos;
+        break;
+    case SB_TOP:
+        position = info.nMin;
+        break;
+    case SB_BOTTOM:
+        position = info.nMax;
+        break;
+    default:
+        return;
+    }
+    position =
+        std::clamp(position, info.nMin, std::max(info.nMin, info.nMax - static_cast<int>(info.nPage) + 1));
+    POINT offset = offset_;
+    (bar == SB_HORZ ? offset.x : offset.y) = position;
+    ScrollTo(offset);
+}
+
+void FormPeer::ScrollTo(POINT offset)
+{
+    if (offset.x == offset_.x && offset.y == offset_.y) {
+        return;
+    }
+    offset_ = offset;
+    SetScrollPos(handle_, SB_HORZ, offset.x, TRUE);
+    SetScrollPos(handle_, SB_VERT, offset.y, TRUE);
+    for (const auto& control : controls_) {
+        const RECT bounds = control->Bounds(scaleNumerator_, scaleDenominator_, font_);
+        SetWindowPos(control->Handle(), nullptr, bounds.left - offset_.x, bounds.top - offset_.y, 0, 0,
+                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE);
+    }
+    InvalidateRect(handle_, nullptr, TRUE);
+}
+
+// A control entered by the keyboard comes into view whole, as far as the client area allows.
+void FormPeer::ScrollIntoView(HWND control)
+{
+    RECT bounds{};
+    GetWindowRect(control, &bounds);
+    MapWindowPoints(nullptr, handle_, reinterpret_cast<POINT*>(&bounds), 2);
+    RECT client{};
+    GetClientRect(handle_, &client);
+    POINT offset = offset_;
+    const auto into = [](LONG& position, LONG low, LONG high, LONG size) {
+        if (high > size) {
+            position += high - size;
+            low -= high - size;
+        }
+        if (low < 0) {
+            position += low;
+        }
+    };
+    into(offset.x, bounds.left, bounds.right, client.right);
+    into(offset.y, bounds.top, bounds.bottom, client.bottom);
+    offset.x = std::max<LONG>(offset.x, 0);
+    offset.y = std::max<LONG>(offset.y, 0);
+    ScrollTo(offset);
+}
+
+void FormPeer::Enter(HWND control)
+{
+    if (control == nullptr) {
+        return;
+    }
+    if ((SendMessageW(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) != 0) {
+        SendMessageW(control, EM_SETSEL, 0, -1);
+    }
+    SetFocus(control);
+}
+
+LRESULT CALLBACK FormPeer::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept
+{
+    if (message == WM_NCCREATE) {
+        auto* form = static_cast<FormPeer*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        form->handle_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+    }
+    auto* form = reinterpret_cast<FormPeer*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (form == nullptr) {
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        form->handle_ = nullptr;
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+    return form->OnMessage(message, wParam, lParam);
+}
+
+LRESULT FormPeer::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_COMMAND:
+        OnCommand(GET_WM_COMMAND_HWND(wParam, lParam), GET_WM_COMMAND_CMD(wParam, lParam));
+        return 0;
+    case WM_NEXTDLGCTL:
+        // The message's own flag: wParam is the control to enter, else whether to go back.
+        Enter(LOWORD(lParam) != 0 ? reinterpret_cast<HWND>(wParam)
+                                  : GetNextDlgTabItem(handle_, GetFocus(), static_cast<BOOL>(wParam != 0)));
+        return 0;
+    case WM_ACTIVATE:
+        OnActivate(GET_WM_ACTIVATE_STATE(wParam, lParam), GET_WM_ACTIVATE_FMINIMIZED(wParam, lParam) != 0);
+        return 0;
+    case WM_SIZE:
+        if (wParam == SIZE_RESTORED && placeOnRestore_) {
+            placeOnRestore_ = false;
+            // Wine 8 maps a window first shown minimized where the window manager puts it, not at its place.
+            SetWindowPos(handle_, nullptr, outer_.left, outer_.top, outer_.right - outer_.left,
+                         outer_.bottom - outer_.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+        UpdateScrollBars();
+        return 0;
+    case WM_HSCROLL:
+        Scroll(SB_HORZ, GET_WM_HSCROLL_CODE(wParam, lParam));
+        return 0;
+    case WM_VSCROLL:
+        Scroll(SB_VERT, GET_WM_VSCROLL_CODE(wParam, lParam));
+        return 0;
+    case WM_DPICHANGED: {
+        // The new resolution, the same on both axes, and the window's rectangle at it.
+        MakeFont(HIWORD(wParam));
+        const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
+        SetWindowPos(handle_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                     suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+        PlaceControls();
+        return 0;
+    }
+    case WM_DESTROY:
+        if (mainForm_) {
+            PostQuitMessage(0);
+        }
+        return 0;
+    default:
+        return DefWindowProcW(handle_, message, wParam, lParam);
+    }
+}
+
+void FormPeer::OnCommand(HWND control, UINT code)
+{
+    // Enter and Escape in a field (IDOK, IDCANCEL, from no control) do nothing.
+    ControlPeer* peer = ControlPeer::OfWindow(control);
+    if (peer == nullptr) {
+        return;
+    }
+    if (code == BN_SETFOCUS || code == EN_SETFOCUS) {
+        ScrollIntoView(control);
+    } else {
+        peer->Notify(code);
+    }
+}
+
+// As a dialog does: the focused control is kept when the window loses activation and given back when it
+// regains it (after the error box, another window, a restore); at first the first field in tab order, its
+// text selected.
+void FormPeer::OnActivate(UINT state, bool minimized)
+{
+    if (state == WA_INACTIVE) {
+        HWND focus = GetFocus();
+        if (focus != nullptr && IsChild(handle_, focus)) {
+            lastFocus_ = focus;
+        }
+    } else if (!minimized) {
+        if (lastFocus_ != nullptr && IsWindow(lastFocus_)) {
+            SetFocus(lastFocus_);
+        } else {
+            Enter(GetNextDlgTabItem(handle_, nullptr, FALSE));
+        }
+    }
+}
+
+} // namespace zelvano

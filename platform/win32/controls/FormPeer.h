@@ -1,0 +1,105 @@
+#pragma once
+// SPDX-FileCopyrightText: 2027 Die Zelvano-Entwickler <zelvano@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <memory>
+#include <string>
+#include <vector>
+#include <windows.h>
+
+#include "platform/common/ShowRequest.h"
+#include "platform/controls/TForm.h"
+#include "platform/win32/controls/ButtonPeer.h"
+#include "platform/win32/controls/ControlLayout.h"
+#include "platform/win32/controls/ControlPeer.h"
+#include "platform/win32/controls/EditPeer.h"
+#include "platform/win32/controls/FormLayout.h"
+#include "platform/win32/controls/LabelPeer.h"
+
+namespace zelvano {
+
+// The top-level window behind a TForm, of the class the application registers, laid out by absolute
+// positions as its stored layout gives them, in the button-face colour with the layout's font. Its controls
+// keep their places however the window is sized; where the window is smaller than they need, scroll bars
+// appear. On a screen of another resolution the font follows it, and the controls follow the font's height;
+// the window keeps its outer position and size, and takes the rectangle Windows suggests when the resolution
+// changes while it runs. As a dialog does, it gives the focus back to the control that had it whenever it is
+// activated again.
+class FormPeer {
+public:
+    // Creates the hidden, empty window; throws std::system_error where Windows refuses it, or where no
+    // application has registered the window's class.
+    FormPeer();
+    FormPeer(const FormPeer&) = delete;
+    FormPeer& operator=(const FormPeer&) = delete;
+    // Destroys the window and its controls.
+    ~FormPeer();
+
+    // Returns the peer behind form.
+    [[nodiscard]] static FormPeer& Of(TForm& form) { return *form.peer_; }
+
+    // Returns the window, or nullptr once it is destroyed.
+    [[nodiscard]] HWND Handle() const { return handle_; }
+
+    // Gives the window the caption, place, size and font of layout.
+    void Load(const FormLayout& layout);
+
+    // Creates a control of layout in the window, after Load, in tab order among the others, with a Peer
+    // (LabelPeer, EditPeer, ButtonPeer) behind it; returns the control the window code holds, owned by the
+    // form. Throws std::system_error where Windows refuses.
+    template <class Peer> auto* Add(const ControlLayout& layout)
+    {
+        // Room first, so that no window is left without its peer.
+        controls_.reserve(controls_.size() + 1);
+        auto peer =
+            std::make_unique<Peer>(handle_, layout, kFirstControlId + static_cast<int>(controls_.size()));
+        auto* control = &peer->Control();
+        controls_.push_back(std::move(peer));
+        Arrange();
+        return control;
+    }
+
+    // Shows the window as request asks and paints it.
+    void Show(ShowRequest request);
+
+    // Makes the window's destruction end the message loop; the application does so for its main form.
+    void SetMainForm() { mainForm_ = true; }
+
+    // The window procedure of the forms' class, which the application registers.
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
+
+private:
+    // Control ids start past IDOK and IDCANCEL, which the dialog keys send.
+    static constexpr int kFirstControlId = 100;
+
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void OnCommand(HWND control, UINT code);
+    void OnActivate(UINT state, bool minimized);
+
+    void MakeFont(UINT dpi);
+    void Arrange();
+    void PlaceControls();
+    void UpdateScrollBars();
+    void Scroll(int bar, UINT request);
+    void ScrollTo(POINT offset);
+    void ScrollIntoView(HWND control);
+    void Enter(HWND control);
+
+    HWND handle_ = nullptr;
+    bool mainForm_ = false;
+    int fontPixels_ = 0;
+    std::wstring fontFace_;
+    HFONT font_ = nullptr;
+    int lineHeight_ = 1;
+    int scaleNumerator_ = 1;
+    int scaleDenominator_ = 1;
+    SIZE extent_{0, 0};
+    POINT offset_{0, 0};
+    bool updatingScrollBars_ = false;
+    RECT outer_{0, 0, 0, 0};
+    bool placeOnRestore_ = false;
+    HWND lastFocus_ = nullptr;
+    std::vector<std::unique_ptr<ControlPeer>> controls_;
+};
+
+} // namespace zelvano

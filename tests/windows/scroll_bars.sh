@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2027 Die Zelvano-Entwickler <zelvano@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The scroll bars of zelvano.exe under Wine at a screen resolution, used with
+# the mouse in a window made smaller than its controls: an arrow scrolls by a
+# line of the form's text (a label's height), a click beside the thumb by the
+# client area, and the thumb dragged to an end brings that end of the
+# controls into view; nothing scrolls past the controls' extent.
+# Usage: scroll_bars.sh PROGRAM PROBE DPI
+source "$(dirname "$0")/lib.sh"
+PROBE=$2 dpi=$3
+start_wine
+wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1 ||
+    fail "the prefix takes no resolution"
+start_exe "$1"
+read -r _ _ _ _ _ _ line _ _ designed <<<"$(control "$LABEL1")"
+[ "$dpi" -eq 96 ] && designed=$line
+SCALE_TO=$line SCALE_FROM=$designed
+
+xdotool windowsize "$MAIN" 240 160
+wait_state 20 '^outer 369 269 240 160$'
+wait_state 20 '^scrollbars horizontal vertical$'
+bar_geometry
+# How far the controls can scroll: the scaled right edge of Edit3 and bottom
+# of Button1 past the client area.
+range_x=$(($(scale 510) - CLIENT_W)) range_y=$(($(scale 130) - CLIENT_H))
+if [ "$range_x" -le $((CLIENT_W + line)) ] || [ "$range_y" -le "$line" ]; then
+    fail "the window leaves too little to scroll: $range_x, $range_y for a line of $line: $STATE"
+fi
+expect_offset "before scrolling" 0 0
+
+# The thumbs, each dragged from its start to the far arrow and back.
+# shellcheck disable=SC2046 # the points' coordinates
+drag $(on_horizontal_bar $((H_BAR + 3))) $(on_horizontal_bar $((CLIENT_W - 2)))
+expect_offset "the horizontal thumb dragged to the end" "$range_x" 0
+# shellcheck disable=SC2046
+drag $(on_horizontal_bar $((CLIENT_W - H_BAR - 3))) $(on_horizontal_bar 2)
+expect_offset "the horizontal thumb dragged back" 0 0
+# shellcheck disable=SC2046
+drag $(on_vertical_bar $((V_BAR + 3))) $(on_vertical_bar $((CLIENT_H - 2)))
+expect_offset "the vertical thumb dragged to the end" 0 "$range_y"
+
+# The arrows, a line each way, the last one stopping at the end.
+# shellcheck disable=SC2046
+click_at $(on_vertical_bar $((V_BAR / 2)))
+expect_offset "the up arrow" 0 $((range_y - line))
+# shellcheck disable=SC2046
+click_at $(on_vertical_bar $((CLIENT_H - V_BAR / 2)))
+expect_offset "the down arrow" 0 "$range_y"
+# shellcheck disable=SC2046
+click_at $(on_vertical_bar $((CLIENT_H - V_BAR / 2)))
+expect_offset "the down arrow at the end" 0 "$range_y"
+# A page up, above the thumb, stops at the start.
+# shellcheck disable=SC2046
+click_at $(on_vertical_bar $((V_BAR + 2)))
+top=$((range_y > CLIENT_H ? range_y - CLIENT_H : 0))
+expect_offset "a page up" 0 "$top"
+# shellcheck disable=SC2046
+click_at $(on_horizontal_bar $((CLIENT_W - H_BAR / 2)))
+expect_offset "the right arrow" "$line" "$top"
+# A page right, right of the thumb, by the client area's width.
+# shellcheck disable=SC2046
+click_at $(on_horizontal_bar $((CLIENT_W - H_BAR - 2)))
+expect_offset "a page right" $((line + CLIENT_W)) "$top"
+# shellcheck disable=SC2046
+click_at $(on_horizontal_bar $((H_BAR / 2)))
+expect_offset "the left arrow" "$CLIENT_W" "$top"
+# The controls moved together, each keeping its size.
+expect "Edit3 scrolled" "$(bounds "$EDIT3")" "$(
+    read -r left top_edge w h <<<"$(scaled 293 56 217 21)"
+    echo "$((left - CLIENT_W)) $((top_edge - top)) $w $h"
+)"
+
+close_with_alt_f4 "$MAIN"
+expect_exit_code "$APP_PID" 0
+echo "passed: $dpi dpi"
