@@ -45,7 +45,7 @@ RULES = [
     ('app/qt/', ('app/', 'platform/qt/') + CONTRACT, False),
     ('app/win32/', ('app/', 'platform/win32/') + CONTRACT, False),
     ('app/', ('app/', 'ui/') + CONTRACT, True),
-    ('tests/support/', SUPPORT + ('platform/qt/',) + COMMON, False),
+    ('tests/support/', SUPPORT + ('ui/', 'platform/qt/') + COMMON, False),
 ]
 
 # What a room's tests may include beyond the standard library, though their room may not.
