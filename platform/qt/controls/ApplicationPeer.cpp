@@ -3,8 +3,6 @@
 #include "platform/qt/controls/ApplicationPeer.h"
 
 #include <cstdio>
-#include <string>
-#include <string_view>
 
 #include <QFileInfo>
 #include <QFont>
@@ -14,22 +12,14 @@
 #include <QLocale>
 #include <QPixmap>
 
-#include "platform/common/ApplicationTitle.h"
 #include "platform/qt/accessibility/UpdateFilter.h"
 #include "platform/qt/controls/FormPeer.h"
+#include "platform/qt/startup/ApplicationTitle.h"
 #include "platform/qt/startup/ShowRequest.h"
 #include "platform/qt/startup/StartupEnvironment.h"
 #include "platform/qt/startup/TaskBarEntry.h"
 
 namespace zelvano {
-
-QString ApplicationTitle(const QString& path)
-{
-    const auto lower = [](std::string_view text) {
-        return QString::fromUtf8(text.data(), qsizetype(text.size())).toLower().toStdString();
-    };
-    return QString::fromStdString(TitleFromFileName(QFileInfo(path).fileName().toStdString(), lower));
-}
 
 ApplicationPeer::ApplicationPeer(int& argc, char** argv, const TResources& resources)
     : QApplication(StartupEnvironment::Prepare(argc, argv), argv)
@@ -37,7 +27,7 @@ ApplicationPeer::ApplicationPeer(int& argc, char** argv, const TResources& resou
     StartupEnvironment::Confirm();
     // The one place of the title. WM_CLASS is the title, which the desktop entry names; Wayland matches the
     // entry by its file name.
-    setApplicationName(ApplicationTitle(applicationFilePath()));
+    setApplicationName(QString::fromStdString(ApplicationTitle()));
     setDesktopFileName(QStringLiteral(ZELVANO_APP_ID));
     // The program speaks German whatever the desktop's language, and so must Qt's own menus and buttons; the
     // locale is what assistive tools read as the application's language (Qt's bridge, 6.4, answers it).

@@ -31,8 +31,4 @@ private:
     QTranslator qtTranslator_;
 };
 
-// Returns the application title of the executable at path (any folders before its file name): the file
-// name's TitleFromFileName, lowered as Qt lowers. "/opt/v1.2/ZAHLEN.EXE" gives "Zahlen". Does not fail.
-[[nodiscard]] QString ApplicationTitle(const QString& path);
-
 } // namespace zelvano

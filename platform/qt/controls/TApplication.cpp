@@ -47,8 +47,12 @@ void ShowException(const std::string& message) noexcept
     if (QWidget* popup = QApplication::activePopupWidget()) {
         popup->close();
     }
-    const QString caption = Application != nullptr ? QString::fromStdString(Application->Title()) : QString();
-    ShowErrorBox(caption, QString::fromStdString(message));
+    try {
+        ShowErrorBox(QString::fromStdString(Application != nullptr ? Application->Title() : std::string()),
+                     QString::fromStdString(message));
+    } catch (...) {
+        // Without the memory for the box's texts there is nothing to show; the loop goes on.
+    }
 }
 
 } // namespace zelvano

@@ -21,9 +21,7 @@ TApplication::TApplication(int& /*argc*/, char** /*argv*/, const TResources& res
 
 TApplication::~TApplication()
 {
-    if (Application == this) {
-        Application = nullptr;
-    }
+    Application = nullptr;
 }
 
 void TApplication::Run()

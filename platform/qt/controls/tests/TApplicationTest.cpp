@@ -16,7 +16,6 @@
 #include <QTimer>
 
 #include "conversion/Exception.h"
-#include "platform/common/tests/TitleCases.h"
 #include "platform/controls/TForm.h"
 #include "platform/qt/controls/ApplicationPeer.h"
 #include "platform/qt/controls/ButtonPeer.h"
@@ -131,28 +130,6 @@ private slots:
         QCOMPARE(probe.Boxes().size(), 1);
         QVERIFY(!probe.Boxes()[0].mouseGrabbed);
         QCOMPARE(QWidget::mouseGrabber(), nullptr);
-    }
-
-    // The cases both sides share, with Qt's lowering, and the folders before the file name.
-    void titleFromTheExecutablePath()
-    {
-        for (const zelvano::TitleCase& c : zelvano::kTitleCases) {
-            QVERIFY2(zelvano::ApplicationTitle(QString::fromUtf8(c.fileName)) == QString::fromUtf8(c.title),
-                     c.fileName);
-        }
-        struct PathCase {
-            QString path;
-            QString title;
-        };
-        const PathCase paths[] = {
-            {u"/opt/v1.2/zelvano"_s, u"zelvano"_s},
-            {u"/x/ÄPFEL.ÖL"_s, u"Äpfel"_s},
-            {u"./ZAHLEN.EXE"_s, u"Zahlen"_s},
-            {u"/usr/bin/.hidden"_s, u""_s},
-        };
-        for (const PathCase& c : paths) {
-            QVERIFY2(zelvano::ApplicationTitle(c.path) == c.title, qPrintable(c.path));
-        }
     }
 
     void titleFollowsTheExecutableFileName_data()
