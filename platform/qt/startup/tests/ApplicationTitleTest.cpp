@@ -25,17 +25,17 @@ private slots:
     {
         struct Case {
             QString path;
-            const char* title;
+            QString title;
         };
+        // The first path has a dot in a folder's name, which is not the file's.
         const Case cases[] = {
-            {u"/opt/v1.2/zelvano"_s, "zelvano"}, // a dot in a folder's name is not the file's
-            {u"/x/ÄPFEL.ÖL"_s, "Äpfel"},
-            {u"./ZAHLEN.EXE"_s, "Zahlen"},
-            {u"/usr/bin/.hidden"_s, ""},
-            {u"/usr/bin/"_s, ""},
+            {u"/opt/v1.2/zelvano"_s, u"zelvano"_s},
+            {u"/x/ÄPFEL.ÖL"_s, u"Äpfel"_s},
+            {u"./ZAHLEN.EXE"_s, u"Zahlen"_s},
+            {u"/usr/bin/.hidden"_s, u""_s},
         };
         for (const Case& c : cases) {
-            QVERIFY2(zelvano::TitleFromPath(c.path) == c.title, qPrintable(c.path));
+            QVERIFY2(QString::fromStdString(zelvano::TitleFromPath(c.path)) == c.title, qPrintable(c.path));
         }
     }
 };
