@@ -17,6 +17,7 @@
 #include <QSignalBlocker>
 
 #include "platform/qt/accessibility/Accessibility.h"
+#include "platform/qt/controls/ClipboardText.h"
 #include "platform/qt/controls/EditAccessible.h"
 #include "platform/qt/errorbox/ErrorBox.h"
 #include "platform/qt/errorbox/LineBreak.h"
@@ -224,7 +225,7 @@ void TEdit::dropEvent(QDropEvent* event)
 void TEdit::Paste(QClipboard::Mode mode)
 {
     // Where nothing came (the owner timed out or went away), nothing changes.
-    const QString text = QGuiApplication::clipboard()->text(mode);
+    const QString text = ClipboardText(mode);
     const QString line = FirstLine(text);
     if (text.isEmpty() || (line.isEmpty() && !hasSelectedText())) {
         return;
