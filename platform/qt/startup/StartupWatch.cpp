@@ -6,6 +6,7 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -108,9 +109,16 @@ StartupWatch::StartupWatch(QStringList arguments)
                          .toStdString() +
                      '\n')
 {
-    // Memory that runs out where nothing catches it ends the program through here, with the line.
+    // Memory that runs out where nothing catches it ends the program through here, with the line; so does a
+    // library that takes a failed allocation for memory (fontconfig 2.14 in Qt's font fallback).
     if (std::get_terminate() != Terminate) {
         previousTerminate_ = std::set_terminate(Terminate);
+        struct sigaction fault {};
+        fault.sa_handler = Fault;
+        fault.sa_flags = SA_RESETHAND; // returned, the fault comes again and ends the program as ever
+        sigemptyset(&fault.sa_mask);
+        sigaction(SIGSEGV, &fault, nullptr);
+        sigaction(SIGBUS, &fault, nullptr);
     }
     for (const QString& platform : Platforms()) {
         silent_.push_back(Line(Problem(platform, true)));
@@ -371,6 +379,13 @@ void StartupWatch::Pass(QtMsgType type, const QMessageLogContext& context, const
               '\n');
     }
     self.previous_(type, context, message);
+}
+
+void StartupWatch::Fault(int /*signal*/)
+{
+    if (watching != nullptr && MemoryShort()) {
+        Leave(watching->started_ ? watching->memoryEndLine_ : watching->memoryLine_);
+    }
 }
 
 void StartupWatch::Terminate()

@@ -76,6 +76,7 @@ private:
     static void Take(QtMsgType type, const QMessageLogContext& context, const QString& message);
     static void Pass(QtMsgType type, const QMessageLogContext& context, const QString& message);
     [[noreturn]] static void Terminate();
+    static void Fault(int signal);
 
     static inline std::terminate_handler previousTerminate_ = nullptr;
     QStringList arguments_;
