@@ -93,12 +93,12 @@ scale-factor)
     start_display
     start_wm
     name=$(basename "$program")
-    range="ein Skalierungsfaktor muss eine Zahl von 0,5 bis 50 sein."
+    range="ein Skalierungsfaktor muss eine Zahl von 0,5 bis 51,2 sein."
     for factor in 0 -1 1e-4 1e-3 1e4 1e10 QT_SCREEN_SCALE_FACTORS=1e10; do
         variable=QT_SCALE_FACTOR line="$name: QT_SCALE_FACTOR $(quoted "$factor") bleibt unbeachtet: $range"
         if [[ $factor == *=* ]]; then
             variable=${factor%%=*} factor=${factor#*=}
-            line="$name: $variable: $(quoted "$factor") bleibt unbeachtet: ein Skalierungsfaktor, mit QT_SCALE_FACTOR malgenommen, darf höchstens 50 sein."
+            line="$name: $variable: $(quoted "$factor") bleibt unbeachtet: ein Skalierungsfaktor, mit QT_SCALE_FACTOR malgenommen, darf höchstens 51,2 sein."
         fi
         start_zelvano env "$variable=$factor" "$program"
         expect_frame "$MAIN" "369 269 601 230"

@@ -150,8 +150,8 @@ private slots:
         QTest::newRow("2") << u"2"_s << unset << u"2 -"_s;
         QTest::newRow("0.5, the smallest") << u"0.5"_s << unset << u"0.5 -"_s;
         QTest::newRow("0.499, just below") << u"0.499"_s << unset << u"- -"_s;
-        QTest::newRow("50, the largest") << u"50"_s << unset << u"50 -"_s;
-        QTest::newRow("50.01, just above") << u"50.01"_s << unset << u"- -"_s;
+        QTest::newRow("51.2, the largest") << u"51.2"_s << unset << u"51.2 -"_s;
+        QTest::newRow("51.21, just above") << u"51.21"_s << unset << u"- -"_s;
         QTest::newRow("1e-3: one pixel") << u"1e-3"_s << unset << u"- -"_s;
         QTest::newRow("1e-4: no window at all") << u"1e-4"_s << unset << u"- -"_s;
         QTest::newRow("1e4: far larger than any screen") << u"1e4"_s << unset << u"- -"_s;
@@ -160,12 +160,12 @@ private slots:
         for (const QString& factor : {u"0"_s, u"-0"_s, u"-1"_s, u"nan"_s, u"inf"_s}) {
             QTest::addRow("%s", qPrintable(factor)) << factor << unset << u"- -"_s;
         }
-        QTest::newRow("screens: usable ones stay") << unset << u"2;0.001;50;abc"_s << u"- 2;0.001;50;abc"_s;
+        QTest::newRow("screens: usable ones stay") << unset << u"2;0.001;51.2;abc"_s << u"- 2;0.001;51.2;abc"_s;
         QTest::newRow("screens: 1e10 alone") << unset << u"1e10"_s << u"- 1"_s;
-        QTest::newRow("screens: one in order") << unset << u"2;50.01;3"_s << u"- 2;1;3"_s;
+        QTest::newRow("screens: one in order") << unset << u"2;51.21;3"_s << u"- 2;1;3"_s;
         QTest::newRow("screens: one by name goes") << unset << u"a=2;b=inf"_s << u"- a=2"_s;
-        QTest::newRow("screens: times the global one") << u"2"_s << u"25;25.01"_s << u"2 25;1"_s;
-        QTest::newRow("screens: times a global one left out") << u"1e10"_s << u"50"_s << u"- 50"_s;
+        QTest::newRow("screens: times the global one") << u"2"_s << u"25.6;25.61"_s << u"2 25.6;1"_s;
+        QTest::newRow("screens: times a global one left out") << u"1e10"_s << u"51.2"_s << u"- 51.2"_s;
     }
 
     void scaleFactor()
