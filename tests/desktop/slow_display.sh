@@ -37,11 +37,17 @@ if [ "$mode" = no-proc ]; then
 fi
 
 if [ "$outcome" = line ]; then
-    code=0
-    timeout 60 "${run[@]}" >"$WORK/out" 2>"$WORK/err" || code=$?
-    [ "$code" -ne 124 ] || fail "still running after 60 s: $(cat "$WORK/err")"
-    expect "exit code" "$code" 1
-    expect "stderr" "$(cat "$WORK/err")" "$(refused "$program"): die X-Anzeige $(quoted "$display") antwortet nicht."
+    start_app "${run[@]}"
+    # ended_or_shown: succeeds once the program has ended or shown its window.
+    ended_or_shown()
+    {
+        ! kill -0 "$APP_PID" 2>/dev/null || xdotool search --all --pid "$APP_PID" --name "^${CAPTION}\$"
+    }
+    wait_until 60 ended_or_shown || fail "still running after 60 s: $(cat "$WORK/app.log")"
+    kill -0 "$APP_PID" 2>/dev/null && fail "the window came: $(cat "$WORK/app.log")"
+    wait_exit 1 "$APP_PID"
+    expect "exit code" "$EXIT_CODE" 1
+    expect "stderr" "$(cat "$WORK/app.log")" "$(refused "$program"): die X-Anzeige $(quoted "$display") antwortet nicht."
     echo "passed: $mode, the line"
     exit 0
 fi
