@@ -36,13 +36,14 @@ if [ "$mode" = no-proc ]; then
     "${run[@]:0:7}" test -e /proc/self && fail "/proc is still there"
 fi
 
+# ended_or_shown: succeeds once the program has ended or shown its window.
+ended_or_shown()
+{
+    ! kill -0 "$APP_PID" 2>/dev/null || xdotool search --all --pid "$APP_PID" --name "^${CAPTION}\$"
+}
+
 if [ "$outcome" = line ]; then
     start_app "${run[@]}"
-    # ended_or_shown: succeeds once the program has ended or shown its window.
-    ended_or_shown()
-    {
-        ! kill -0 "$APP_PID" 2>/dev/null || xdotool search --all --pid "$APP_PID" --name "^${CAPTION}\$"
-    }
     wait_until 60 ended_or_shown || fail "still running after 60 s: $(cat "$WORK/app.log")"
     kill -0 "$APP_PID" 2>/dev/null && fail "the window came: $(cat "$WORK/app.log")"
     wait_exit 1 "$APP_PID"

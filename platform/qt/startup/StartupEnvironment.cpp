@@ -23,9 +23,9 @@ namespace {
 // The one start being watched; Prepare() replaces it, and it lives on to take Qt's messages.
 std::unique_ptr<StartupWatch> watch;
 
-// A factor is usable where a window laid out for the smallest desktop screen, 640 pixels wide, can be drawn on
-// some screen: each of its pixels at least half a device pixel (below, its one-pixel lines and gaps round to
-// nothing) and the whole within the 32,768 pixels that X11's coordinates reach.
+// A factor is usable where a window laid out for the smallest desktop screen, 640 pixels wide, can be drawn
+// on some screen: each of its pixels at least half a device pixel (below, its one-pixel lines and gaps round
+// to nothing) and the whole within the 32,768 pixels that X11's coordinates reach.
 constexpr double kSmallestFactor = 0.5;
 constexpr double kLargestFactor = 32768.0 / 640.0; // 51.2
 

@@ -115,10 +115,9 @@ StartupWatch::StartupWatch(QStringList arguments)
         previousTerminate_ = std::set_terminate(Terminate);
         struct sigaction fault {};
         fault.sa_handler = Fault;
-        fault.sa_flags = SA_RESETHAND; // returned, the fault comes again and ends the program as ever
         sigemptyset(&fault.sa_mask);
-        sigaction(SIGSEGV, &fault, nullptr);
-        sigaction(SIGBUS, &fault, nullptr);
+        sigaction(SIGSEGV, &fault, &previousFaults_[0]);
+        sigaction(SIGBUS, &fault, &previousFaults_[1]);
     }
     for (const QString& platform : Platforms()) {
         silent_.push_back(Line(Problem(platform, true)));
@@ -131,7 +130,8 @@ StartupWatch::StartupWatch(QStringList arguments)
         previous_ = before;
     }
     watching = this;
-    // Without a known session bus D-Bus would autolaunch one; StartupEnvironment has said "disabled:" then.
+    // Where no address is set, libdbus takes the runtime folder's bus (where there is none, Prepare() has
+    // said "disabled:").
     QString bus = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
     if (!qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS")) {
         bus = u"unix:path="_s + qEnvironmentVariable("XDG_RUNTIME_DIR") + u"/bus"_s;
@@ -381,11 +381,14 @@ void StartupWatch::Pass(QtMsgType type, const QMessageLogContext& context, const
     self.previous_(type, context, message);
 }
 
-void StartupWatch::Fault(int /*signal*/)
+void StartupWatch::Fault(int signal)
 {
     if (watching != nullptr && MemoryShort()) {
         Leave(watching->started_ ? watching->memoryEndLine_ : watching->memoryLine_);
     }
+    // Returned, the fault comes again and goes where it went before (the default's core, a sanitizer's
+    // report).
+    sigaction(signal, &previousFaults_[signal == SIGSEGV ? 0 : 1], nullptr);
 }
 
 void StartupWatch::Terminate()

@@ -2,7 +2,9 @@
 // SPDX-FileCopyrightText: 2027 Die Zelvano-Entwickler <zelvano@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <array>
 #include <atomic>
+#include <csignal>
 #include <cstdint>
 #include <exception>
 #include <string>
@@ -79,6 +81,7 @@ private:
     static void Fault(int signal);
 
     static inline std::terminate_handler previousTerminate_ = nullptr;
+    static inline std::array<struct sigaction, 2> previousFaults_{}; // SIGSEGV's and SIGBUS's
     QStringList arguments_;
     std::string memoryLine_;    // ready before memory runs out, as it is written then
     std::string memoryEndLine_; // the same once the window is there

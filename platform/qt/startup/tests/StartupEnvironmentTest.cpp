@@ -160,7 +160,8 @@ private slots:
         for (const QString& factor : {u"0"_s, u"-0"_s, u"-1"_s, u"nan"_s, u"inf"_s}) {
             QTest::addRow("%s", qPrintable(factor)) << factor << unset << u"- -"_s;
         }
-        QTest::newRow("screens: usable ones stay") << unset << u"2;0.001;51.2;abc"_s << u"- 2;0.001;51.2;abc"_s;
+        QTest::newRow("screens: usable ones stay")
+            << unset << u"2;0.001;51.2;abc"_s << u"- 2;0.001;51.2;abc"_s;
         QTest::newRow("screens: 1e10 alone") << unset << u"1e10"_s << u"- 1"_s;
         QTest::newRow("screens: one in order") << unset << u"2;51.21;3"_s << u"- 2;1;3"_s;
         QTest::newRow("screens: one by name goes") << unset << u"a=2;b=inf"_s << u"- a=2"_s;
