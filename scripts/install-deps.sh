@@ -42,6 +42,8 @@ for group in "$@"; do
         # private session bus, the GNOME desktop theme that the program is
         # heard under, and a reader of the accessibility tree
         lean+=(orca dbus-daemon qt6-gtk-platformtheme python3-pyatspi)
+        # the start-up tests' session buses, one read by dbus-send
+        lean+=(dbus-bin)
         # the speech it speaks with, to a silent sound device, and a braille
         # display of brltty's virtual driver that it writes to
         lean+=(speech-dispatcher speech-dispatcher-espeak-ng espeak-ng brltty python3-brlapi)

@@ -3,18 +3,30 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """An X display on 127.0.0.1 in front of a local X server, over a slow link.
 
-Usage: delaying_proxy.py X-SOCKET DELAY-MS [mute]
-  X-SOCKET  the local server's socket, /tmp/.X11-unix/XN
+Usage: delaying_proxy.py SOCKET DELAY-MS [MODE [LISTEN-PATH]]
+  SOCKET    the local server's socket, /tmp/.X11-unix/XN (or a D-Bus bus's)
   DELAY-MS  how long each burst from a client takes to reach the server, so
             that every round trip takes at least that long
-  mute      the server's answer to the connection passes, nothing after it:
-            a display that answers once and then falls silent
-Prints the X display number once it listens; runs until SIGTERM.
+  MODE      -        nothing more
+            mute     the server's answer to the connection passes, nothing
+                     after it: a display that answers once and then falls
+                     silent
+            pause:MS:COUNT  the server's first COUNT bursts to a client are
+                     each held MS milliseconds: a display silent that long
+                     now and then, but answering
+  LISTEN-PATH  listen on this Unix socket instead of an X display on TCP
+Prints the X display number (0 with LISTEN-PATH) once it listens; runs until
+SIGTERM.
 """
 import asyncio, signal, socket, struct, sys
 
 path, delay = sys.argv[1], int(sys.argv[2]) / 1000
-mute = sys.argv[3:] == ["mute"]
+mode = sys.argv[3] if len(sys.argv) > 3 else "-"
+listen = sys.argv[4] if len(sys.argv) > 4 else None
+mute = mode == "mute"
+pause, pauses = 0.0, 0
+if mode.startswith("pause:"):
+    pause, pauses = int(mode.split(":")[1]) / 1000, int(mode.split(":")[2])
 
 
 async def upstream(reader, writer, order):
@@ -46,8 +58,11 @@ async def upstream(reader, writer, order):
 
 async def downstream(reader, writer, order):
     # The setup answer: 8 bytes, then as many 4-byte units as it says.
-    passed, allowed = b"", None
+    passed, allowed, held = b"", None, pauses
     while data := await reader.read(65536):
+        if held > 0:
+            held -= 1
+            await asyncio.sleep(pause)
         if mute:
             passed += data
             if allowed is None and len(passed) >= 8:
@@ -68,6 +83,11 @@ async def handle(client_reader, client_writer):
 
 
 async def main():
+    if listen:
+        server = await asyncio.start_unix_server(handle, path=listen)
+        print(0, flush=True)
+        async with server:
+            await server.serve_forever()
     for number in range(150, 400):
         listener = socket.socket()
         try:

@@ -12,8 +12,15 @@
 #         silent-wayland  a Wayland socket that accepts and never answers,
 #                         and no X display
 #         wayland-without-runtime-dir  WAYLAND_DISPLAY but no XDG_RUNTIME_DIR
-#         scale-factor    QT_SCALE_FACTOR 0 and -1: the window, unscaled, and
-#                         a line that the factor is left alone
+#         scale-factor    QT_SCALE_FACTOR and QT_SCREEN_SCALE_FACTORS at which
+#                         no usable window results (0, -1, far too small or
+#                         large): the window, unscaled, and a line that the
+#                         factor is left out
+#         address-space   an address-space limit too small for a window
+#         silent-bus      a session bus that accepts and never answers: the
+#                         window, without the bus, and a line that says so
+#         slow-bus        a session bus that answers every request 3 s late:
+#                         the window, on the bus
 #         server-killed   the X server ends while the window is open
 #         frame-extents   a window manager that claims a frame of 2^31 pixels
 #                         on each side
@@ -85,14 +92,69 @@ wayland-without-runtime-dir)
 scale-factor)
     start_display
     start_wm
-    for factor in 0 -1; do
-        QT_SCALE_FACTOR=$factor start_zelvano "$program"
+    name=$(basename "$program")
+    range="ein Skalierungsfaktor muss eine Zahl von 0,5 bis 51,2 sein."
+    for factor in 0 -1 1e-4 1e-3 1e4 1e10 QT_SCREEN_SCALE_FACTORS=1e10; do
+        variable=QT_SCALE_FACTOR line="$name: QT_SCALE_FACTOR $(quoted "$factor") bleibt unbeachtet: $range"
+        if [[ $factor == *=* ]]; then
+            variable=${factor%%=*} factor=${factor#*=}
+            line="$name: $variable: $(quoted "$factor") bleibt unbeachtet: ein Skalierungsfaktor, mit QT_SCALE_FACTOR malgenommen, darf höchstens 51,2 sein."
+        fi
+        start_zelvano env "$variable=$factor" "$program"
         expect_frame "$MAIN" "369 269 601 230"
         close_with_alt_f4 "$MAIN"
         expect_exit_code "$APP_PID" 0
-        expect "stderr at QT_SCALE_FACTOR=$factor" "$(cat "$WORK/app.log")" \
-            "$(basename "$program"): QT_SCALE_FACTOR $(quoted "$factor") bleibt unbeachtet: ein Skalierungsfaktor muss eine Zahl größer als 0 sein."
+        expect "stderr at $variable=$factor" "$(cat "$WORK/app.log")" "$line"
     done
+    ;;
+address-space)
+    # Below some 75 MiB the dynamic loader itself refuses, before the program runs.
+    start_display
+    for limit in 80 88; do
+        expect_refusal "$prefix: der Arbeitsspeicher reicht nicht (der Adressraum ist auf $limit MiB begrenzt)." \
+            prlimit --as=$((limit << 20)) "$program"
+    done
+    ;;
+silent-bus)
+    start_display
+    start_wm
+    "$here/silent_socket.py" unix "$XDG_RUNTIME_DIR/silent-bus" >"$WORK/socket.out" 2>&1 &
+    PIDS+=($!)
+    wait_until 10 test -s "$WORK/socket.out" || fail "no silent socket"
+    DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/silent-bus" start_zelvano "$program"
+    expect "Edit1" "$(field_text "$MAIN" "${EDIT1_AT[@]}")" 16
+    close_with_alt_f4 "$MAIN"
+    expect_exit_code "$APP_PID" 0
+    expect "stderr" "$(cat "$WORK/app.log")" \
+        "$(basename "$program"): Der Sitzungsbus (D-Bus) antwortet nicht; das Programm läuft ohne ihn, und Bildschirmleser erreichen es nicht."
+    ;;
+slow-bus)
+    start_display
+    start_wm
+    start_session_bus
+    bus=${DBUS_SESSION_BUS_ADDRESS#unix:path=}
+    bus=${bus%%,*}
+    "$here/delaying_proxy.py" "$bus" 3000 - "$XDG_RUNTIME_DIR/slow-bus" >"$WORK/proxy.out" 2>"$WORK/proxy.err" &
+    proxy=$!
+    PIDS+=("$proxy")
+    wait_until 10 test -s "$WORK/proxy.out" || fail "no proxy: $(cat "$WORK/proxy.err")"
+    start_app env DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/slow-bus" "$program"
+    MAIN=$(find_window 170 "$APP_PID" "^${CAPTION}\$") || fail "no main window: $(cat "$WORK/app.log")"
+    # on_bus: succeeds once the program has a connection of its own on the
+    # bus; the bus sees the proxy as its peer.
+    on_bus()
+    {
+        local name
+        for name in $(dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+            org.freedesktop.DBus.ListNames | sed -n 's/^ *string "\(:.*\)"$/\1/p'); do
+            dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+                org.freedesktop.DBus.GetConnectionUnixProcessID "string:$name" 2>/dev/null |
+                grep -qx "   uint32 $proxy" && return 0
+        done
+        return 1
+    }
+    wait_until 60 on_bus || fail "the program is not on the bus: $(cat "$WORK/app.log")"
+    expect "stderr" "$(cat "$WORK/app.log")" ""
     ;;
 server-killed)
     start_display

@@ -9,13 +9,15 @@ Usage: silent_socket.py KIND WAYLAND-PATH
   x-drop   an X display on 127.0.0.1 whose queue is full, so that further
            connection attempts go unanswered
   wayland  a Wayland socket at WAYLAND-PATH
-Prints the X display number (0 for wayland) once it listens; runs until
+  unix     the same socket, for anything else that talks over one (a D-Bus
+           bus)
+Prints the X display number (0 for wayland and unix) once it listens; runs until
 SIGTERM.
 """
 import os, signal, socket, sys, time
 kind, wayland = sys.argv[1], sys.argv[2]
 signal.signal(signal.SIGTERM, lambda *_: sys.exit(0))
-if kind == "wayland":
+if kind in ("wayland", "unix"):
     server = socket.socket(socket.AF_UNIX)
     server.bind(wayland)
     number = 0

@@ -18,6 +18,7 @@
 
 #include "platform/common/ExceptionBoundary.h"
 #include "platform/qt/accessibility/Accessibility.h"
+#include "platform/qt/controls/ClipboardText.h"
 #include "platform/qt/controls/EditAccessible.h"
 #include "platform/qt/errorbox/ErrorBox.h"
 #include "platform/qt/text/LineBreak.h"
@@ -102,14 +103,6 @@ void EditPeer::focusOutEvent(QFocusEvent* event)
 // way in below fetches once and takes the text up to its first break.
 
 namespace {
-
-// Returns whether a pasted text's line ends at c: at a line break, where the error box breaks its lines, but
-// for VT and FF, which no clipboard owner writes between lines; the field keeps them as it keeps a tab, and
-// the box's note names them.
-constexpr bool EndsPastedLine(char32_t c)
-{
-    return IsLineBreak(c) && c != u'\v' && c != u'\f';
-}
 
 // Returns the text up to its first line break, or all of it.
 QString FirstLine(const QString& text)
@@ -228,7 +221,7 @@ void EditPeer::dropEvent(QDropEvent* event)
 void EditPeer::Paste(QClipboard::Mode mode)
 {
     // Where nothing came (the owner timed out or went away), nothing changes.
-    const QString text = QGuiApplication::clipboard()->text(mode);
+    const QString text = ClipboardText(mode);
     const QString line = FirstLine(text);
     if (text.isEmpty() || (line.isEmpty() && !hasSelectedText())) {
         return;

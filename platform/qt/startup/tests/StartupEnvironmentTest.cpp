@@ -137,38 +137,65 @@ private slots:
         QCOMPARE(got, bus + u' ' + platform + u" 1"_s);
     }
 
-    // A scale factor at which Qt shows no window is left out, with a line;
-    // any other, and one that Qt itself cannot read and so ignores, stays.
+    // A factor at which no usable window can result is left out, with a line, and the window opens as
+    // without it; any other, and one that Qt itself cannot read and so ignores, stays. A per-screen factor
+    // counts times the global one; one in order becomes 1, so that the next stays on its screen.
     void scaleFactor_data()
     {
-        QTest::addColumn<QString>("factor");
-        QTest::addColumn<bool>("kept");
+        QTest::addColumn<QString>("global");  // QT_SCALE_FACTOR, "-" for unset
+        QTest::addColumn<QString>("screens"); // QT_SCREEN_SCALE_FACTORS, "-" for unset
+        QTest::addColumn<QString>("kept");    // both afterwards, "GLOBAL SCREENS"
 
-        QTest::newRow("2") << u"2"_s << true;
-        QTest::newRow("a small one") << u"0.01"_s << true;
-        QTest::newRow("1000") << u"1000"_s << true;
-        QTest::newRow("no number: Qt ignores it") << u"abc"_s << true;
-        QTest::newRow("0") << u"0"_s << false;
-        QTest::newRow("-0") << u"-0"_s << false;
-        QTest::newRow("-1") << u"-1"_s << false;
-        QTest::newRow("nan") << u"nan"_s << false;
-        QTest::newRow("inf") << u"inf"_s << false;
+        const QString unset = u"-"_s;
+        QTest::newRow("2") << u"2"_s << unset << u"2 -"_s;
+        QTest::newRow("0.5, the smallest") << u"0.5"_s << unset << u"0.5 -"_s;
+        QTest::newRow("0.499, just below") << u"0.499"_s << unset << u"- -"_s;
+        QTest::newRow("51.2, the largest") << u"51.2"_s << unset << u"51.2 -"_s;
+        QTest::newRow("51.21, just above") << u"51.21"_s << unset << u"- -"_s;
+        QTest::newRow("1e-3: one pixel") << u"1e-3"_s << unset << u"- -"_s;
+        QTest::newRow("1e-4: no window at all") << u"1e-4"_s << unset << u"- -"_s;
+        QTest::newRow("1e4: far larger than any screen") << u"1e4"_s << unset << u"- -"_s;
+        QTest::newRow("1e10") << u"1e10"_s << unset << u"- -"_s;
+        QTest::newRow("no number: Qt ignores it") << u"abc"_s << unset << u"abc -"_s;
+        for (const QString& factor : {u"0"_s, u"-0"_s, u"-1"_s, u"nan"_s, u"inf"_s}) {
+            QTest::addRow("%s", qPrintable(factor)) << factor << unset << u"- -"_s;
+        }
+        QTest::newRow("screens: usable ones stay")
+            << unset << u"2;0.001;51.2;abc"_s << u"- 2;0.001;51.2;abc"_s;
+        QTest::newRow("screens: 1e10 alone") << unset << u"1e10"_s << u"- 1"_s;
+        QTest::newRow("screens: one in order") << unset << u"2;51.21;3"_s << u"- 2;1;3"_s;
+        QTest::newRow("screens: one by name goes") << unset << u"a=2;b=inf"_s << u"- a=2"_s;
+        QTest::newRow("screens: times the global one") << u"2"_s << u"25.6;25.61"_s << u"2 25.6;1"_s;
+        QTest::newRow("screens: times a global one left out") << u"1e10"_s << u"51.2"_s << u"- 51.2"_s;
     }
 
     void scaleFactor()
     {
-        QFETCH(QString, factor);
-        QFETCH(bool, kept);
+        QFETCH(QString, global);
+        QFETCH(QString, screens);
+        QFETCH(QString, kept);
 
-        qputenv("QT_SCALE_FACTOR", factor.toLatin1());
+        const auto set = [](const char* name, const QString& value) {
+            if (value == u"-") {
+                qunsetenv(name);
+            } else {
+                qputenv(name, value.toLatin1());
+            }
+        };
+        const auto get = [](const char* name) {
+            return qEnvironmentVariableIsSet(name) ? qEnvironmentVariable(name) : u"-"_s;
+        };
+        set("QT_SCALE_FACTOR", global);
+        set("QT_SCREEN_SCALE_FACTORS", screens);
         int argc = 1;
         char name[] = "zelvano";
         char* argv[] = {name, nullptr};
         StartupEnvironment::Prepare(argc, argv);
         StartupEnvironment::Confirm(); // this test's application is up
-        const bool set = qEnvironmentVariableIsSet("QT_SCALE_FACTOR");
+        const QString got = get("QT_SCALE_FACTOR") + u' ' + get("QT_SCREEN_SCALE_FACTORS");
         qunsetenv("QT_SCALE_FACTOR");
-        QCOMPARE(set, kept);
+        qunsetenv("QT_SCREEN_SCALE_FACTORS");
+        QCOMPARE(got, kept);
     }
 
     // A display that answers is not silent, even where the thread that waits for its bytes takes each one the
