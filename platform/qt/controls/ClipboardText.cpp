@@ -35,8 +35,8 @@ QString ClipboardText(QClipboard::Mode mode)
             [] {
                 try {
                     ShowErrorBox(QCoreApplication::applicationName(),
-                                   QStringLiteral("Der Text wird nicht eingefügt: Für ihn reicht der "
-                                                  "Arbeitsspeicher nicht."));
+                                 QStringLiteral("Der Text wird nicht eingefügt: Für ihn reicht der "
+                                                "Arbeitsspeicher nicht."));
                 } catch (const std::bad_alloc&) {
                     std::fprintf(
                         stderr,
