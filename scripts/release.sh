@@ -68,6 +68,8 @@ version=$(git show "$tag:CMakeLists.txt" |
 date=$(git show "$tag:CMakeLists.txt" | sed -n 's/^set(ZELVANO_RELEASE_DATE \([0-9-]*\))$/\1/p')
 signing_time=$(git for-each-ref --format='%(taggerdate:unix)' "refs/tags/$tag")
 directory=$(realpath -m "${2:-$root/release/$version}")
+# (git archive packs only the current folder's part of a tree)
+cd "$root"
 
 sign=()
 if [ -n "${ZELVANO_SIGN_CERT:-}${ZELVANO_SIGN_KEY:-}" ]; then
