@@ -141,6 +141,7 @@ first="$work/first files" second="$other/second copy files" plain="$work/plain f
 expect_files="${files[*]} SHA256SUMS SHA256SUMS.asc"
 expect_files=$(tr ' ' '\n' <<<"$expect_files" | LC_ALL=C sort | xargs)
 for copy in "$first" "$second"; do
+    [ -d "$copy" ] || fail "no release folder $copy"
     got=$(find "$copy" -mindepth 1 -printf '%f\n' | LC_ALL=C sort | xargs)
     [ "$got" = "$expect_files" ] || fail "release files in $copy: got '$got', expected '$expect_files'"
 done
