@@ -9,6 +9,8 @@
 //                                       the seconds until it ended and ends with its exit code
 //   InstallerProbe limited COMMANDLINE  the same with the user's token without the administrator's rights
 //                                       (the linked token)
+//   InstallerProbe hold FILE            opens FILE as a program that keeps it shares it with nobody, prints
+//                                       "held" and keeps it until it is ended
 // Texts print as UTF-8 between quotes, places as "left top width height" on the screen.
 #include <cstdio>
 #include <string>
@@ -150,6 +152,18 @@ int wmain(int argc, wchar_t** argv)
         }
         return Run(token, argv[2]);
     }
-    std::fprintf(stderr, "usage: InstallerProbe dialogs | run COMMANDLINE | limited COMMANDLINE\n");
+    if (command == L"hold" && argc == 3) {
+        HANDLE file =
+            CreateFileW(argv[2], GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE) {
+            std::fprintf(stderr, "cannot open the file: %lu\n", GetLastError());
+            return 1;
+        }
+        std::printf("held\n");
+        std::fflush(stdout);
+        Sleep(INFINITE);
+    }
+    std::fprintf(stderr,
+                 "usage: InstallerProbe dialogs | run COMMANDLINE | limited COMMANDLINE | hold FILE\n");
     return 2;
 }

@@ -6,9 +6,9 @@
 # prefix of Windows 10 on a private X display, one case a run:
 #   machine              for all users by an administrator, beside a
 #                        per-user copy; refused without the rights
-#   running_silent       a running Zelvano during a silent upgrade,
-#                        reinstall and quiet uninstall: exit code 2 and
-#                        nothing changed; done once it is closed
+#   running_silent       a running Zelvano (or a file of it in use) during a
+#                        silent upgrade, reinstall and quiet uninstall: exit
+#                        code 2 and nothing changed; done once it is closed
 #   running_interactive  the same through the dialogs: named, Retry and
 #                        Cancel, never a success while it runs
 #   second_folder        an install into another folder moves the copy
@@ -153,6 +153,20 @@ running_silent)
     expect_code "a quiet uninstall while Zelvano runs" 2
     expect_unchanged "a refused uninstall" "$WORK/before"
     close_program
+    # Nor while another file of it is held open by a program that shares
+    # it with nobody.
+    state >"$WORK/before"
+    "$wine" "$INSTALLER_PROBE" hold "$(windows_path "$user_folder/README.txt")" >"$WORK/hold.log" 2>&1 &
+    hold_pid=$!
+    PIDS+=("$hold_pid")
+    wait_until 30 grep -q held "$WORK/hold.log" || fail "the file is not held: $(cat "$WORK/hold.log")"
+    quiet_uninstall "$USER_KEY"
+    expect_code "a quiet uninstall while a file is in use" 2
+    run_silent "$setup" /S /CURRENTUSER
+    expect_code "an upgrade while a file is in use" 2
+    expect_unchanged "a refused uninstall and upgrade" "$WORK/before"
+    kill "$hold_pid"
+    wait "$hold_pid" 2>/dev/null || true
     run_silent "$setup" /S /CURRENTUSER
     expect_code "the upgrade" 0
     expect_installed "$user_folder" "$user_menu" "$USER_KEY" "$version"
