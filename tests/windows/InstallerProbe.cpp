@@ -6,7 +6,8 @@
 //                                       control in it (its dialog's handle, class, text, place on the screen,
 //                                       disabled, checked)
 //   InstallerProbe run COMMANDLINE      runs COMMANDLINE as a deployment tool runs an entry's command, prints
-//                                       the seconds until it ended and ends with its exit code
+//                                       the seconds until it ended and each program it started that still
+//                                       runs then ("running NAME"), and ends with its exit code
 //   InstallerProbe limited COMMANDLINE  the same with the user's token without the administrator's rights
 //                                       (the linked token)
 //   InstallerProbe hold FILE            opens FILE as a program that keeps it shares it with nobody, prints
@@ -15,6 +16,8 @@
 #include <cstdio>
 #include <string>
 #include <windows.h>
+// (after windows.h, which it needs)
+#include <tlhelp32.h>
 
 #include "platform/win32/text/Utf16.h"
 
@@ -109,6 +112,16 @@ int Run(HANDLE token, const wchar_t* commandLine)
     WaitForSingleObject(process.hProcess, INFINITE);
     QueryPerformanceCounter(&end);
     std::printf("seconds %.3f\n", static_cast<double>(end.QuadPart - start.QuadPart) / frequency.QuadPart);
+    // What goes on after the command has returned, looked for at once.
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    PROCESSENTRY32W entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32FirstW(snapshot, &entry); more; more = Process32NextW(snapshot, &entry)) {
+        if (entry.th32ParentProcessID == process.dwProcessId) {
+            std::printf("running %s\n", zelvano::ToUtf8(entry.szExeFile).c_str());
+        }
+    }
+    CloseHandle(snapshot);
     DWORD code = 0;
     GetExitCodeProcess(process.hProcess, &code);
     CloseHandle(process.hThread);

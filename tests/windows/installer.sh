@@ -275,8 +275,11 @@ second_folder)
     expect_installed "$(unix_path "$third")" "$user_menu" "$USER_KEY" "$version"
     expect "the quiet uninstall" "$(registry_value "$USER_KEY" QuietUninstallString)" \
         "\"$third\\uninstall.exe\" /S /CURRENTUSER"
-    quiet_uninstall "$USER_KEY"
+    CODE=0
+    output=$("$wine" "$INSTALLER_PROBE" run "$(registry_value "$USER_KEY" QuietUninstallString)" | tr -d '\r') ||
+        CODE=$?
     expect_code "the quiet uninstall" 0
+    grep -q '^running ' <<<"$output" || fail "NSIS's own uninstall did not go on: $output"
     "$wineserver" -w
     expect_removed "$(unix_path "$third")" "$user_menu" "$USER_KEY"
     expect_nothing_left "installed, moved and removed" "$WORK/empty"

@@ -130,7 +130,9 @@ close_program()
 }
 
 # run_command COMMANDLINE: runs a Windows command line as a deployment tool
-# does, waits for it, and sets CODE to its exit code and TOOK to its seconds.
+# does, waits for it, and sets CODE to its exit code and TOOK to its
+# seconds; fails where a program it started still runs once it has
+# returned.
 run_command()
 {
     local output
@@ -138,6 +140,7 @@ run_command()
     output=$("$wine" "$INSTALLER_PROBE" run "$1" 2>&1 | tr -d '\r') || CODE=$?
     # shellcheck disable=SC2034 # read by the scripts that source this file
     TOOK=$(sed -n 's/^seconds //p' <<<"$output")
+    ! grep -q '^running ' <<<"$output" || fail "'$1' returned while it still ran: $output"
 }
 
 # run_silent PROGRAM ARGS...: runs a Windows program, waits for it, and sets
@@ -195,7 +198,7 @@ click()
     dialogs
     read -r x y w h <<<"$(control_line "$1" | sed 's/^.*" \([-0-9]*\) \([-0-9]*\) \([-0-9]*\) \([-0-9]*\).*$/\1 \2 \3 \4/')"
     [ -n "$h" ] || fail "no button '$1' in: $DIALOGS"
-    xdotool mousemove --sync $((x + w / 2)) $((y + h / 2)) click 1
+    xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 1
 }
 
 # gone TEXT: succeeds once no shown control has the text.
