@@ -167,7 +167,7 @@ Function ${un}ReadElevation
     ${EndIf}
 FunctionEnd
 
-; Sets $Scope, and the shell folders and registry root with it.
+; Sets the shell folders and the registry root (SHCTX) of $Scope.
 Function ${un}UseScope
     ${If} $Scope == all
         SetShellVarContext all

@@ -7,8 +7,9 @@
 #   machine              for all users by an administrator, beside a
 #                        per-user copy; refused without the rights
 #   running_silent       a running Zelvano (or a file of it in use) during a
-#                        silent upgrade, reinstall and quiet uninstall: exit
-#                        code 2 and nothing changed; done once it is closed
+#                        silent install, upgrade, reinstall and quiet
+#                        uninstall: exit code 2 and nothing changed; done
+#                        once it is closed
 #   running_interactive  the same through the dialogs: named, Retry and
 #                        Cancel, never a success while it runs
 #   second_folder        an install into another folder moves the copy
@@ -139,6 +140,22 @@ machine)
     expect_nothing_left "installed and removed again" "$WORK/empty"
     ;;
 running_silent)
+    # A first install into a folder where a copy of Zelvano runs (unpacked
+    # there from the zip, say).
+    run_silent "$setup" /S /CURRENTUSER '/D=C:\Unpacked'
+    expect_code "an install elsewhere" 0
+    mkdir -p "$user_folder"
+    cp "$(unix_path 'C:\Unpacked\zelvano.exe')" "$user_folder/"
+    quiet_uninstall "$USER_KEY"
+    expect_code "its quiet uninstall" 0
+    start_program "$(windows_path "$user_folder/zelvano.exe")"
+    state >"$WORK/before"
+    run_silent "$setup" /S /CURRENTUSER
+    expect_code "an install while Zelvano runs in its folder" 2
+    expect_unchanged "a refused install" "$WORK/before"
+    close_program
+    rm -r "$user_folder"
+
     run_silent "$earlier" /S /CURRENTUSER
     expect_code "the earlier version's install" 0
     start_program "$(windows_path "$user_folder/zelvano.exe")"
