@@ -64,6 +64,9 @@ for group in "$@"; do
         packages+=(
             cmake make g++-mingw-w64-x86-64-posix googletest librsvg2-bin icoutils python3 nsis
             xvfb xauth openbox xdotool x11-utils x11-xkb-utils imagemagick fonts-liberation2
+            # the release script (dpkg-source, signatures) and what its test
+            # signs and verifies with
+            git dpkg-dev osslsigncode gnupg openssl
         )
         # 64-bit Wine alone: its recommends would bring the 32-bit side and
         # a desktop's worth of libraries

@@ -6,6 +6,8 @@
 # commit always gives the same bytes: git archive writes the entries in tree
 # order with the commit's time, owner root and fixed modes, and xz
 # compresses in one thread with fixed settings.
+# With GIT_DIR it packs from that repository (release.sh runs a tag's own
+# copy of this script so).
 # Usage: release-tarball.sh [COMMIT [DIRECTORY]]
 #   COMMIT     what to pack (default HEAD)
 #   DIRECTORY  where the tarball goes (default the current directory)
@@ -26,7 +28,8 @@ version=$(git show "$commit:CMakeLists.txt" |
     exit 1
 }
 tarball="$directory/zelvano_$version.orig.tar.xz"
-# Settings of the caller's git that would change the bytes are pinned.
+# Settings of the caller's git and xz that would change the bytes are pinned.
+unset XZ_OPT XZ_DEFAULTS
 git -c tar.umask=0022 -c core.autocrlf=false archive --format=tar --prefix="zelvano-$version/" "$commit" \
     -- . ':(exclude)debian' | xz -9 --threads=1 --check=crc64 >"$tarball.tmp"
 mv "$tarball.tmp" "$tarball"

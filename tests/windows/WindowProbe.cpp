@@ -334,7 +334,8 @@ int Resources(const wchar_t* program)
     std::string version(GetFileVersionInfoSizeW(program, &ignored), '\0');
     if (!version.empty() &&
         GetFileVersionInfoW(program, 0, static_cast<DWORD>(version.size()), version.data())) {
-        for (const wchar_t* key : {L"FileVersion", L"ProductVersion", L"ProductName", L"LegalCopyright"}) {
+        for (const wchar_t* key : {L"FileVersion", L"ProductVersion", L"ProductName", L"FileDescription",
+                                   L"LegalCopyright", L"Comments"}) {
             wchar_t* value = nullptr;
             UINT length = 0;
             const std::wstring path = std::wstring(L"\\StringFileInfo\\040704B0\\") + key;

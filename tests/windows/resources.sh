@@ -2,9 +2,10 @@
 # SPDX-FileCopyrightText: 2027 Die Zelvano-Entwickler <zelvano@example.org>
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What Windows reads from zelvano.exe itself: the icon MAINICON in every size
-# from 16 to 256 pixels, the version resource with the project's version and
-# licence, the manifest with the common controls 6 and per-monitor DPI
-# awareness.
+# from 16 to 256 pixels, the version resource with the project's version, the
+# name Task Manager shows, the copyright and the licence, the manifest with
+# the common controls 6 and per-monitor DPI awareness; and the PE header's
+# Windows version (10, which the program needs) and Remote Desktop awareness.
 # Usage: resources.sh PROGRAM PROBE VERSION
 source "$(dirname "$0")/lib.sh"
 PROBE=$2 version=$3
@@ -17,5 +18,16 @@ expect "resources" "$(probe resources "Z:${path//\//\\}")" "$(printf '%s\n' \
     "version FileVersion \"$version\"" \
     "version ProductVersion \"$version\"" \
     "version ProductName \"Zelvano\"" \
-    "version LegalCopyright \"GNU General Public License, Version 3 oder später (GPL-3.0-or-later)\"")"
+    "version FileDescription \"Zelvano\"" \
+    "version LegalCopyright \"© 2026 Die Zelvano-Entwickler\"" \
+    "version Comments \"Freie Software unter der GNU General Public License, Version 3 oder später (GPL-3.0-or-later)\"")"
+header=$(x86_64-w64-mingw32-objdump -p "$path")
+for field in MajorOSystemVersion MajorSubsystemVersion; do
+    expect "$field" "$(sed -n "s/^${field}[[:space:]]*//p" <<<"$header")" 10
+done
+for field in MinorOSystemVersion MinorSubsystemVersion; do
+    expect "$field" "$(sed -n "s/^${field}[[:space:]]*//p" <<<"$header")" 0
+done
+grep -qx '[[:space:]]*TERMINAL_SERVICE_AWARE' <<<"$header" ||
+    fail "not terminal-server aware: $(sed -n '/^DllCharacteristics/,/^SizeOfStackReserve/p' <<<"$header")"
 echo "passed"
