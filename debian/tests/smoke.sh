@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # The installed program as a user meets it, on the display that xvfb-run
-# gives: a value converted by keyboard and read back through the clipboard,
-# or an invalid one answered by the error box; then the window closed.
+# gives (or a private one where there is none): a value converted by keyboard
+# and read back through the clipboard, or an invalid one answered by the error
+# box; then the window closed.
 # Usage: smoke.sh convert|error-box
 source "$(dirname "$0")/../../tests/desktop/lib.sh"
 case=$1
-[ -n "${DISPLAY:-}" ] || fail "no display; run under xvfb-run"
+# The autopkgtest runs under xvfb-run; the package test, beside other tests
+# that start X servers, has a server pick its own free number instead, which
+# xvfb-run only guesses from the lock files and may lose to another.
+[ -n "${DISPLAY:-}" ] || start_display
 
 # clipboard_is TEXT: succeeds once the clipboard holds the text; the text last
 # seen stays in $WORK/clipboard for the failure message.

@@ -107,8 +107,7 @@ close_with_alt_f4 "$MAIN"
 expect_exit_code "$APP_PID" 0
 # The autopkgtest's cases, on the unpacked program instead of an installed one.
 for case in convert error-box; do
-    PATH="$root/usr/bin:$PATH" xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -nolisten tcp" \
-        "$tree/debian/tests/smoke.sh" "$case" >"$WORK/smoke.log" 2>&1 ||
+    env -u DISPLAY PATH="$root/usr/bin:$PATH" "$tree/debian/tests/smoke.sh" "$case" >"$WORK/smoke.log" 2>&1 ||
         fail "autopkgtest $case: $(cat "$WORK/smoke.log")"
 done
 
