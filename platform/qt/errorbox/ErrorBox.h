@@ -17,9 +17,6 @@ enum class ErrorBoxFocus { OnOk, OnBox };
 // engine's form, conversion/NumberText.cpp), shown isolated, its unseen characters named under it. Copying
 // gives the message exactly, Ctrl+C on OK all of it; screen readers hear an alert with the spoken message.
 // Returns once dismissed, the active window and focus back where they were. Does not fail.
-// focus: where the keyboard focus goes as the box opens; on the box itself, Enter and Escape still close it
-// and Ctrl+C copies the whole message.
-enum class ErrorBoxFocus { OnOk, OnBox };
 void ShowErrorBox(const QString& caption, const QString& message, ErrorBoxFocus focus = ErrorBoxFocus::OnOk);
 
 } // namespace zelvano
