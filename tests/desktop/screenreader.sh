@@ -373,13 +373,15 @@ expect_heard 10 "dez - Zahl umwandeln $push_button"
 # A paste past the field's bound is refused with a box, and nothing is said
 # or shown to have been pasted: over a short text twice, then over a long
 # one that is all selected.
-# refuse_paste ATTEMPT MESSAGE: Ctrl+V, the box with MESSAGE, Enter.
+# refuse_paste ATTEMPT MESSAGE [copy]: Ctrl+V, the box with MESSAGE (and
+# Ctrl+C in it copying MESSAGE), Enter.
 refuse_paste()
 {
     step "Ctrl+V ($1)" ctrl+v
     expect_heard 20 "$alert zelvano" "$2"
     expect_shown "zelvano $alert"
     local from=$MARK braille_from=$BRAILLE_MARK
+    [ "${3:-}" != copy ] || expect "Ctrl+C in the box" "$(copied ctrl+c)" "$2"
     step "Enter on the box ($1)" Return
     expect_heard 10 "Dezimal $text"
     MARK=$from BRAILLE_MARK=$braille_from
@@ -402,7 +404,7 @@ long_clipboard 3 30000
 step "Ctrl+A, Ctrl+V of 30,000 characters, Tab, Shift+Tab" ctrl+a ctrl+v Tab shift+Tab
 expect_heard 20 "Hexadezimal $text" "Dezimal $text"
 long_clipboard 7 40000
-refuse_paste "over 30,000 selected characters" "Der Text wird nicht eingefügt: Er ist 40.000 Zeichen lang, das Feld fasst höchstens 32.767 Zeichen."
+refuse_paste "over 30,000 selected characters" "Der Text wird nicht eingefügt: Er ist 40.000 Zeichen lang, das Feld fasst höchstens 32.767 Zeichen." copy
 
 step "close"
 [ -z "${KEEP_LOGS:-}" ] || cp "$ORCA_LOG" "$BRAILLE_LOG" "$KEEP_LOGS"
