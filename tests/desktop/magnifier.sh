@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2027 Die Zelvano-Entwickler <zelvano@example.org>
 # SPDX-License-Identifier: GPL-3.0-or-later
-# What a screen magnifier that follows the text reads: each character's box
-# in the three fields, through AT-SPI as the magnifier asks for it, against
-# the glyphs in a screenshot (character_extents.py); where the window
-# opens, after it moved, and with the form scrolled in a window smaller than
-# its controls.
+# What a screen magnifier that follows the text or the focus reads: each
+# character's box in the three fields, and the boxes of the window, a label,
+# the button and a field, through AT-SPI as the magnifier asks for them,
+# against the screen (character_extents.py); where the window opens, after
+# it moved, and with the form scrolled in a window smaller than its
+# controls.
 # Usage: magnifier.sh PROGRAM [SCALE]
-#   SCALE: QT_SCALE_FACTOR, 1 (the default) or 2
+#   SCALE: QT_SCALE_FACTOR, 1 (the default), 1.5 or 2
 source "$(dirname "$0")/lib.sh"
 program=$1
 scale=${2:-1}
@@ -18,7 +19,7 @@ here=$(dirname "$0")
 # the last time stays in $WORK/extents.
 extents_match()
 {
-    /usr/bin/python3 "$here/character_extents.py" "$APP_PID" "$size" "$scale" >"$WORK/extents" 2>&1
+    /usr/bin/python3 "$here/character_extents.py" "$APP_PID" "$size" "$scale" "$MAIN" >"$WORK/extents" 2>&1
 }
 
 # expect_extents WHEN: waits until the boxes match the screen, as a repaint
@@ -55,8 +56,9 @@ moved=$(field_top Dezimal)
 
 # Lower than its controls: scroll bars, and the button brought into view
 # scrolls the fields up.
-xdotool windowsize "$MAIN" $((560 * scale)) $((100 * scale))
-wait_until 10 sh -c "xwininfo -id $MAIN | grep -qx ' *Height: $((100 * scale))'" || fail "the window kept its size"
+height=$(awk -v s="$scale" 'BEGIN { printf "%d", 100 * s }')
+xdotool windowsize "$MAIN" "$(awk -v s="$scale" 'BEGIN { printf "%d", 560 * s }')" "$height"
+wait_until 10 sh -c "xwininfo -id $MAIN | grep -qx ' *Height: $height'" || fail "the window kept its size"
 xdotool key --delay 50 shift+Tab Tab
 expect_extents "with the form scrolled"
 scrolled=$(field_top Dezimal)

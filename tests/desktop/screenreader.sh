@@ -334,13 +334,15 @@ xdotool key Escape
 expect_said "$CAPTION" "Binär $text." "$binary255 $selected."
 expect_shown "Binär $binary255 \$"
 # The menu opens on its first item, which has its name alone (Qt's texts
-# are German in any session).
+# are German in any session), and nothing comes after it, as the window's
+# title would when a menu closes; the title still reads while it is open.
+# Closed, the menu gives the field back.
 for key in shift+F10 Menu; do
     step "$key" "$key"
-    expect_said "$CAPTION" "Ausschneiden." "$CAPTION $frame."
+    expect_said "$CAPTION" "Ausschneiden."
     expect_shown "Ausschneiden"
     step "Escape" Escape
-    settle "$CAPTION"
+    expect_said "$CAPTION" "Binär $text." "$binary255 $selected."
 done
 
 step "Shift+Tab twice, type abc, Tab three times to the button" shift+Tab shift+Tab a b c Tab Tab Tab
@@ -368,20 +370,41 @@ expect_heard 20 "'$(printf '%0399d' 0) … 4.533 weitere Zeichen … $(printf '%
 step "Enter on OK" Return
 expect_heard 10 "dez - Zahl umwandeln $push_button"
 
-# A paste past the field's bound, four times: each box refuses it, and
-# nothing is said to have been pasted.
-head -c 40000 /dev/zero | tr '\0' 7 | xclip -selection clipboard >/dev/null 2>&1
-wait_until 10 clipboard_is "$(head -c 40000 /dev/zero | tr '\0' 7)" || fail "xclip does not offer the clipboard"
+# A paste past the field's bound is refused with a box, and nothing is said
+# or shown to have been pasted: over a short text twice, then over a long
+# one that is all selected.
+# refuse_paste ATTEMPT MESSAGE [copy]: Ctrl+V, the box with MESSAGE (and
+# Ctrl+C in it copying MESSAGE), Enter.
+refuse_paste()
+{
+    step "Ctrl+V ($1)" ctrl+v
+    expect_heard 20 "$alert zelvano" "$2"
+    expect_shown "zelvano $alert"
+    local from=$MARK braille_from=$BRAILLE_MARK
+    [ "${3:-}" != copy ] || expect "Ctrl+C in the box" "$(copied ctrl+c)" "$2"
+    step "Enter on the box ($1)" Return
+    expect_heard 10 "Dezimal $text"
+    MARK=$from BRAILLE_MARK=$braille_from
+    ! { speech && braille; } | grep -E "$pasted" || fail "Orca said that the refused text was pasted:
+$({ speech && braille; } | sed 's/^/   /')"
+}
+# long_clipboard CHARACTER COUNT: the clipboard holds COUNT of CHARACTER.
+long_clipboard()
+{
+    head -c "$2" /dev/zero | tr '\0' "$1" | xclip -selection clipboard >/dev/null 2>&1
+    wait_until 10 clipboard_is "$(head -c "$2" /dev/zero | tr '\0' "$1")" || fail "xclip does not offer the clipboard"
+}
+long_clipboard 7 40000
 step "Shift+Tab three times to Dezimal, type 1" shift+Tab shift+Tab shift+Tab 1
 expect_heard 20 "Dezimal $text"
-for attempt in 1 2 3 4; do
-    step "Ctrl+V ($attempt)" ctrl+v
-    expect_heard 20 "Der Text wird nicht eingefügt: Er ist 40.000 Zeichen lang, mit dem Text im Feld wären es 40.001, das Feld fasst höchstens 32.767 Zeichen." "OK $push_button"
-    expect_shown "zelvano $alert" "OK $push_button"
-    step "Enter on OK ($attempt)" Return
-    expect_heard 10 "Dezimal $text"
-    ! speech | grep -E "$pasted" || fail "Orca said that the refused text was pasted"
+for attempt in 1 2; do
+    refuse_paste "$attempt" "Der Text wird nicht eingefügt: Er ist 40.000 Zeichen lang, mit dem Text im Feld wären es 40.001, das Feld fasst höchstens 32.767 Zeichen."
 done
+long_clipboard 3 30000
+step "Ctrl+A, Ctrl+V of 30,000 characters, Tab, Shift+Tab" ctrl+a ctrl+v Tab shift+Tab
+expect_heard 20 "Hexadezimal $text" "Dezimal $text"
+long_clipboard 7 40000
+refuse_paste "over 30,000 selected characters" "Der Text wird nicht eingefügt: Er ist 40.000 Zeichen lang, das Feld fasst höchstens 32.767 Zeichen." copy
 
 step "close"
 [ -z "${KEEP_LOGS:-}" ] || cp "$ORCA_LOG" "$BRAILLE_LOG" "$KEEP_LOGS"

@@ -2,12 +2,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/accessibility/Accessibility.h"
 
-#include <QAccessibleWidget>
+#include <QDialogButtonBox>
 #include <QHash>
 #include <QLabel>
+#include <QMenu>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QVariant>
 #include <QWidget>
+
+#include "platform/qt/accessibility/ButtonAccessible.h"
+#include "platform/qt/accessibility/LabelAccessible.h"
+#include "platform/qt/accessibility/MenuAccessible.h"
+#include "platform/qt/accessibility/WidgetAccessible.h"
 
 namespace zelvano {
 
@@ -24,14 +32,36 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
 {
     const QVariant role = object->property(kRoleProperty);
     if (role.isValid() && object->isWidgetType()) {
-        return new QAccessibleWidget(static_cast<QWidget*>(object),
-                                     static_cast<QAccessible::Role>(role.toInt()));
+        return new WidgetAccessible(static_cast<QWidget*>(object),
+                                    static_cast<QAccessible::Role>(role.toInt()));
     }
     const Create create = creatorsByClass->value(className);
     return create != nullptr ? create(object) : nullptr;
 }
 
 } // namespace
+
+void GiveStockInterfaces()
+{
+    // Each class by its own name: Qt's own interfaces are asked for after these, class by class.
+    GiveInterface("QLabel", [](QObject* label) -> QAccessibleInterface* {
+        return new LabelAccessible(static_cast<QLabel*>(label));
+    });
+    GiveInterface("QPushButton", [](QObject* button) -> QAccessibleInterface* {
+        return new ButtonAccessible(static_cast<QPushButton*>(button));
+    });
+    GiveInterface("QMenu", [](QObject* menu) -> QAccessibleInterface* {
+        return new MenuAccessible(static_cast<QMenu*>(menu));
+    });
+    const auto plain = [](QObject* widget) -> QAccessibleInterface* {
+        return new WidgetAccessible(static_cast<QWidget*>(widget));
+    };
+    GiveInterface("QWidget", plain);
+    GiveInterface("QScrollArea", plain);
+    GiveInterface("QDialogButtonBox", [](QObject* box) -> QAccessibleInterface* {
+        return new WidgetAccessible(static_cast<QWidget*>(box), QAccessible::Grouping);
+    });
+}
 
 void GiveRole(QWidget& widget, QAccessible::Role role)
 {
@@ -76,6 +106,14 @@ QRect ScreenPixels(const QWidget& widget, const QRectF& rect)
     const QRectF pixels((rect.topLeft() - corner) * ratio + corner, rect.size() * ratio);
     const QPoint topLeft(qRound(pixels.left()), qRound(pixels.top()));
     return {topLeft, QPoint(qRound(pixels.right()), qRound(pixels.bottom())) - QPoint(1, 1)};
+}
+
+QString WithoutMnemonicMarks(QString text)
+{
+    for (qsizetype at = text.indexOf(u'&'); at >= 0 && at < text.size(); at = text.indexOf(u'&', at + 1)) {
+        text.remove(at, 1);
+    }
+    return text;
 }
 
 QPoint FromScreenPixels(const QWidget& widget, const QPoint& point)

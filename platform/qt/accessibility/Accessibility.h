@@ -11,8 +11,15 @@ class QWidget;
 // What a screen reader is told beyond what Qt tells it of its own widgets.
 namespace zelvano {
 
-// Gives widget role in place of the one Qt gives its class. Call it before anything names or shows the
-// widget: Qt keeps the first interface it makes for an object. Does not fail.
+// Has every stock widget the program shows (labels, push buttons, popup menus, plain widgets, scroll areas,
+// button boxes) reported as Qt reports it, but with its box in the screen's pixels, as the fields' are; a
+// popup menu lies in the window it was opened for. Call it before the first widget is named or shown. Does
+// not fail.
+void GiveStockInterfaces();
+
+// Gives widget role in place of the one Qt gives its class, and its box in the screen's pixels. Call it
+// before anything names or shows the widget: Qt keeps the first interface it makes for an object. Does not
+// fail.
 void GiveRole(QWidget& widget, QAccessible::Role role);
 
 // Has create make the interface of every object of the class named className (with its namespace) and of its
@@ -28,6 +35,9 @@ void Announce(QWidget& window, const QString& text);
 // Returns rect, in Qt's coordinates on the widget's screen, in the screen's pixels, as AT-SPI gives
 // coordinates: Qt's AT-SPI bridge (6.4) hands Qt's device-independent ones on unchanged. Does not fail.
 [[nodiscard]] QRect ScreenPixels(const QWidget& widget, const QRectF& rect);
+
+// Returns text without the marks of a mnemonic: "&&" is an ampersand, "&x" an x. Does not fail.
+[[nodiscard]] QString WithoutMnemonicMarks(QString text);
 
 // Returns point, in the screen's pixels, in Qt's coordinates on the widget's screen. Does not fail.
 [[nodiscard]] QPoint FromScreenPixels(const QWidget& widget, const QPoint& point);

@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QPixmap>
 
+#include "platform/qt/accessibility/Accessibility.h"
 #include "platform/qt/accessibility/UpdateFilter.h"
 #include "platform/qt/controls/FormPeer.h"
 #include "platform/qt/startup/ApplicationTitle.h"
@@ -44,6 +45,7 @@ ApplicationPeer::ApplicationPeer(int& argc, char** argv, const TResources& resou
     }
     // A screen reader works through every report before the next key's; it gets only those it can use.
     InstallUpdateFilter();
+    GiveStockInterfaces();
 }
 
 void ApplicationPeer::Run(FormPeer& form)

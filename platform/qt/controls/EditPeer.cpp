@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDropEvent>
@@ -55,6 +56,12 @@ void EditPeer::focusInEvent(QFocusEvent* event)
     leftWithWindow_ = false;
     if (!select) {
         QLineEdit::focusInEvent(event);
+        // Qt (6.4) tells assistive tools nothing as a closing menu gives the focus back, and a screen reader
+        // would stay on the menu's vanished item.
+        if (reason == Qt::PopupFocusReason) {
+            QAccessibleEvent back(this, QAccessible::Focus);
+            QAccessible::updateAccessibility(&back);
+        }
         return;
     }
     // Qt (6.4) selects before it reports the focus, and Orca (43) reads the field twice, for the selection
@@ -251,9 +258,11 @@ void EditPeer::RefuseTooLong(qsizetype length, qsizetype replaced)
         message += QStringLiteral("mit dem Text im Feld wären es %1, ").arg(german.toString(result));
     }
     message += QStringLiteral("das Feld fasst höchstens %1 Zeichen.").arg(german.toString(maxLength()));
-    // Shown once the paste or drop has ended, so a dragging program does not wait for the box.
+    // Shown once the paste or drop has ended, so a dragging program does not wait for the box. Orca (43)
+    // takes a control that gets the focus after Ctrl+V for the paste's result and says "Pasted contents from
+    // clipboard."; the box itself, a window, is not taken so.
     QMetaObject::invokeMethod(
-        this, [message] { ShowErrorBox(QCoreApplication::applicationName(), message); },
+        this, [message] { ShowErrorBox(QCoreApplication::applicationName(), message, ErrorBoxFocus::OnBox); },
         Qt::QueuedConnection);
 }
 

@@ -23,7 +23,7 @@
 
 namespace zelvano {
 
-void ShowErrorBox(const QString& caption, const QString& message)
+void ShowErrorBox(const QString& caption, const QString& message, ErrorBoxFocus focus)
 {
     const QPointer<QWidget> activeWindow = QApplication::activeWindow();
     const QScreen* screen =
@@ -75,10 +75,12 @@ void ShowErrorBox(const QString& caption, const QString& message)
     buttons->setCenterButtons(style->styleHint(QStyle::SH_MessageBox_CenterButtons, nullptr, box) != 0);
     QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     ok->setDefault(true);
-    // The copy keys on OK copy the whole message, as on the desktop's message boxes.
-    auto* copy = new QShortcut(QKeySequence::Copy, ok);
+    // The copy keys on OK, or on the box where it has the focus, copy the whole message, as on the desktop's
+    // message boxes.
+    QWidget* focused = focus == ErrorBoxFocus::OnOk ? static_cast<QWidget*>(ok) : box.data();
+    auto* copy = new QShortcut(QKeySequence::Copy, focused);
     copy->setContext(Qt::WidgetShortcut);
-    QObject::connect(copy, &QShortcut::activated, ok,
+    QObject::connect(copy, &QShortcut::activated, focused,
                      [message] { QGuiApplication::clipboard()->setText(message); });
     QObject::connect(buttons, &QDialogButtonBox::accepted, box, &QDialog::accept);
 
@@ -115,7 +117,7 @@ void ShowErrorBox(const QString& caption, const QString& message)
     // Openbox offers to minimize any dialog whatever its hints say; minimized, the modal box would hide the
     // program until its window is activated again, so it comes straight back. Its window is watched once
     // shown: Qt 6.4's winId() on a window makes every child of its parent native, for good.
-    ok->setFocus();
+    focused->setFocus();
     box->show();
     QObject::connect(box->windowHandle(), &QWindow::windowStateChanged, box, [&box](Qt::WindowState state) {
         if (state == Qt::WindowMinimized) {
