@@ -34,15 +34,17 @@ touch "$LOG"
 /usr/bin/python3 "$here/accessibility_events.py" "$LOG" 2>"$WORK/listener.err" &
 PIDS+=($!)
 wait_until 10 grep -qx listening "$LOG" || fail "the listener did not start: $(cat "$WORK/listener.err")"
-# typed: types a letter into Dezimal and succeeds once a letter typed was
+# typed: types a letter into Dezimal and succeeds once any letter typed was
 # reported. The program learns of a new listener through the bus, so until
-# then nothing is.
+# then nothing is; each letter goes in after the last one, wherever that was.
 typed()
 {
     xdotool type a
-    grep -q "^object:text-changed:insert 0 text|Dezimal$" "$LOG"
+    grep -qE "^object:text-changed:insert [0-9]+ text\|Dezimal$" "$LOG"
 }
-wait_until 10 typed || fail "no event arrived: $(cat "$WORK/listener.err")"
+# The bound is only for a program that never reports: a loaded machine's bus
+# may be slow to tell it of the listener, and each try can succeed.
+wait_until 60 typed || fail "no event arrived: $(cat "$WORK/listener.err")"
 xdotool key Tab Tab Tab
 events_until "object:state-changed:focused 1 push button|dez - Zahl umwandeln" >/dev/null
 
