@@ -9,8 +9,9 @@ class UpdateFilter {
 public:
     UpdateFilter() = delete;
 
-    // Has Qt pass on every accessibility event as it would, except those from a window that was never shown
-    // and the activation Qt (6.4) reports for a window that has just lost the focus. The process has one such
+    // Has Qt pass on every accessibility event as it would, except those from a window that was never shown,
+    // a control shown while its window is still appearing, and the activation Qt (6.4) reports for a window
+    // that has just lost the focus; a new focus goes out as FocusReport sends it. The process has one such
     // handler: this replaces any installed before. Call it before the first window is made. Does not fail.
     static void Install();
 };
