@@ -167,11 +167,13 @@ turn()
     quiet
 }
 
-# median FILE [COLUMN]: the median of the column (the second by default).
+# median FILE [DIGITS]: the median of the second column, with DIGITS
+# decimals (one by default).
 median()
 {
-    cut -d' ' -f"${2:-2}" "$1" | sort -n |
-        awk '{ v[NR] = $1 } END { if (NR) printf "%.1f", NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+    cut -d' ' -f2 "$1" | sort -n | awk -v format="%.${2:-1}f" '
+        { v[NR] = $1 }
+        END { if (NR) printf format, NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
 # round_medians FILE: "ROUND MEDIAN" of each round in FILE, in join's order.
@@ -189,7 +191,7 @@ round_medians()
 ratio()
 {
     join <(round_medians "$1") <(round_medians "$2") | awk '{ print $1, $2 / $3 }' >"$WORK/ratios"
-    printf '%.2f' "$(median "$WORK/ratios")"
+    median "$WORK/ratios" 2
 }
 
 start_display
