@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include "platform/qt/accessibility/FocusReport.h"
+#include "platform/qt/accessibility/PeerBus.h"
 
 namespace zelvano {
 
@@ -70,6 +71,8 @@ void Filter(QAccessibleEvent* event)
 void UpdateFilter::Install()
 {
     QAccessible::installUpdateHandler(Filter);
+    // Most of what is left of a screen reader's time is its calls' way to the program.
+    PeerBus::Offer();
 }
 
 } // namespace zelvano

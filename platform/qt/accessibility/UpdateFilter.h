@@ -11,8 +11,9 @@ public:
 
     // Has Qt pass on every accessibility event as it would, except those from a window that was never shown,
     // a control shown while its window is still appearing, and the activation Qt (6.4) reports for a window
-    // that has just lost the focus; a new focus goes out as FocusReport sends it. The process has one such
-    // handler: this replaces any installed before. Call it before the first window is made. Does not fail.
+    // that has just lost the focus; a new focus goes out as FocusReport sends it. Offers the tools their own
+    // connection too (PeerBus). The process has one such handler: this replaces any installed before. Call it
+    // before the first window is made, in the main thread. Does not fail.
     static void Install();
 };
 
