@@ -232,6 +232,9 @@ for name in "${names[@]}"; do
 done
 echo "median of the rounds' ratios, zelvano to GTK: Tab to the field's label" \
     "$(ratio "$WORK/zelvano.tab.word" "$WORK/gtk.tab.word"), box $(ratio "$WORK/zelvano.box" "$WORK/gtk.box")"
+echo "the first round, not counted: zelvano Tab $(median "$WORK/first-zelvano.tab") ms, box" \
+    "$(median "$WORK/first-zelvano.box") ms; GTK Tab to the label $(median "$WORK/first-gtk.tab.word") ms, box" \
+    "$(median "$WORK/first-gtk.box") ms"
 echo "rounds: $rounds ($((rounds * 3)) Tabs, $rounds boxes each) after a first one of each not counted;" \
     "first utterances:"
 for name in "${names[@]}"; do
