@@ -6,7 +6,7 @@ with those on the accessibility bus, call by call, for every object of its
 tree and the calls a screen reader makes of them; prints each difference, the
 number of calls compared and the connection's socket. Fails where the program
 offers no connection of its own, where its folder is open to other users, or
-where another user's process gets in.
+where another user's process is answered.
 
 Usage: accessibility_peer.py PID"""
 import os
@@ -38,7 +38,7 @@ def call(connection, name, path, interface, method, arguments=None):
         return connection.call_sync(name, path, interface, method, arguments, None, Gio.DBusCallFlags.NONE,
                                     5000, None).unpack()
     except GLib.Error as error:
-        return "error " + Gio.DBusError.get_remote_error(error)
+        return "error " + (Gio.DBusError.get_remote_error(error) or error.message)
 
 
 def program():
@@ -68,16 +68,30 @@ folder = os.stat(os.path.dirname(socket))
 if folder.st_uid != os.geteuid() or stat.S_IMODE(folder.st_mode) != 0o700:
     fail(f"the folder of {socket} is open to others: {oct(folder.st_mode)}, owner {folder.st_uid}")
 if os.geteuid() == 0:
+    # Past the folders, which keep others out first, the connection's own check must refuse them too.
+    opened = {}
+    folder_path = os.path.dirname(socket)
+    while folder_path != "/":
+        opened[folder_path] = os.stat(folder_path).st_mode
+        os.chmod(folder_path, opened[folder_path] | 0o711)
+        folder_path = os.path.dirname(folder_path)
+    socket_mode = os.stat(socket).st_mode
+    os.chmod(socket, 0o777)
     child = os.fork()
     if child == 0:
+        # The handshake may pass; the program hangs up on the connection before answering anything.
         os.setuid(65534)
         try:
-            connect(address[0], False)
-            os._exit(1)
+            answer = call(connect(address[0], False), name, ROOT, ACCESSIBLE, "GetRole")
+            os._exit(1 if isinstance(answer, tuple) else 0)
         except GLib.Error:
             os._exit(0)
-    if os.waitpid(child, 0)[1] != 0:
-        fail("another user's process connected")
+    refused = os.waitpid(child, 0)[1] == 0
+    os.chmod(socket, socket_mode)
+    for folder_path, mode in opened.items():
+        os.chmod(folder_path, mode)
+    if not refused:
+        fail("another user's process was answered")
 peer = connect(address[0], False)
 
 # The calls a screen reader makes of each object, by the interface it offers.
