@@ -22,7 +22,7 @@ lean=()
 german=no
 for group in "$@"; do
     case $group in
-    build) packages+=(cmake g++ make pkgconf qt6-base-dev qt6-base-dev-tools libxcb1-dev librsvg2-bin) ;;
+    build) packages+=(cmake g++ make pkgconf qt6-base-dev qt6-base-dev-tools libxcb1-dev libdbus-1-dev librsvg2-bin) ;;
     # German Qt texts, the face that stands in for the design font, and a
     # proportional default face.
     run) packages+=(qt6-qpa-plugins qt6-translations-l10n fontconfig fonts-liberation2 fonts-dejavu-core) ;;

@@ -25,7 +25,7 @@ def record(event):
     log.write(f"{event.type} {event.detail1} {source}\n")
 
 
-pyatspi.Registry.registerEventListener(record, "window", "object:state-changed:focused",
+pyatspi.Registry.registerEventListener(record, "window", "focus:", "object:state-changed:focused",
                                        "object:state-changed:active", "object:state-changed:showing",
                                        "object:property-change", "object:text-changed")
 log.write("listening\n")

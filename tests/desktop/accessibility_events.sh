@@ -2,10 +2,11 @@
 # SPDX-FileCopyrightText: 2027 Die Zelvano-Entwickler <zelvano@example.org>
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What a screen reader is told as the error box opens: the box activated and
-# the main window deactivated, and nothing of how the box was built before it
-# was shown, which a screen reader would work through before the box itself;
-# then, after a conversion, the results.
-# The events are those AT-SPI delivers, recorded by accessibility_events.py.
+# the main window deactivated, the focus moved from the button to OK, and
+# nothing of how the box was built or its controls shown before the box
+# itself, nor AT-SPI's legacy focus event, which a screen reader would work
+# through before the box; then, after a conversion, the results. The events
+# are those AT-SPI delivers, recorded by accessibility_events.py.
 # Usage: accessibility_events.sh PROGRAM
 here=$(dirname "$0")
 source "$here/lib.sh"
@@ -35,15 +36,17 @@ touch "$LOG"
 /usr/bin/python3 "$here/accessibility_events.py" "$LOG" 2>"$WORK/listener.err" &
 PIDS+=($!)
 wait_until 10 grep -qx listening "$LOG" || fail "the listener did not start: $(cat "$WORK/listener.err")"
-# typed: types a letter into Dezimal and succeeds once a letter typed was
+# typed: types a letter into Dezimal and succeeds once any letter typed was
 # reported. The program learns of a new listener through the bus, so until
-# then nothing is.
+# then nothing is; each letter goes in after the last one, wherever that was.
 typed()
 {
     xdotool type a
-    grep -q "^object:text-changed:insert 0 text|Dezimal$" "$LOG"
+    grep -qE "^object:text-changed:insert [0-9]+ text\|Dezimal$" "$LOG"
 }
-wait_until 10 typed || fail "no event arrived: $(cat "$WORK/listener.err")"
+# The bound is only for a program that never reports: a loaded machine's bus
+# may be slow to tell it of the listener, and each try can succeed.
+wait_until 60 typed || fail "no event arrived: $(cat "$WORK/listener.err")"
 xdotool key Tab Tab Tab
 events_until "object:state-changed:focused 1 push button|dez - Zahl umwandeln" >/dev/null
 
@@ -56,12 +59,18 @@ printf '   %s\n' "${lines[@]}"
 echo "$opening" | grep -qxF "window:activate 0 alert|zelvano" || fail "the box was not reported activated"
 echo "$opening" | grep -qxF "window:deactivate 0 frame|$CAPTION" || fail "the main window was not reported deactivated"
 ! echo "$opening" | grep -q "^window:activate 0 frame" || fail "the main window, which the box takes the focus from, was reported activated"
+echo "$opening" | grep -qxF "object:state-changed:focused 0 push button|dez - Zahl umwandeln" ||
+    fail "the button, which the box takes the focus from, was not reported unfocused"
 ! echo "$opening" | grep -E "^object:(property-change|text-changed)" ||
     fail "the box was reported while it was being built"
+! echo "$opening" | grep -v "^object:state-changed:showing 1 alert|zelvano$" | grep "^object:state-changed:showing" ||
+    fail "the box's controls were reported shown before the box"
 
 MARK=$(wc -l <"$LOG")
 xdotool key Return
 events_until "window:activate 0 frame|$CAPTION" >/dev/null
+# Qt's bridge sends the legacy event after the new focus, for every Tab and box.
+! grep "^focus:" "$LOG" || fail "the legacy focus event was sent"
 
 # A conversion leaves the focus on the button, so its results come as a
 # notification that holds them, each after its field's label.

@@ -7,6 +7,9 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "platform/qt/accessibility/FocusReport.h"
+#include "platform/qt/accessibility/PeerBus.h"
+
 namespace zelvano {
 
 namespace {
@@ -16,6 +19,17 @@ namespace {
 bool NeverShown(const QWidget& widget)
 {
     return !widget.window()->testAttribute(Qt::WA_WState_Created);
+}
+
+// A control shown while its window is still appearing, as every control of the error box is when it opens:
+// the window is read with its controls once it is there.
+bool ShownWithWindow(const QAccessibleEvent& event, const QWidget& widget)
+{
+    if (event.type() != QAccessible::ObjectShow || widget.isWindow()) {
+        return false;
+    }
+    const QWindow* window = widget.window()->windowHandle();
+    return window == nullptr || !window->isVisible();
 }
 
 // Qt 6.4's widget window reports a change of its active state on losing the focus, before the application
@@ -35,8 +49,15 @@ bool StaleActivation(const QAccessibleEvent& event, const QWidget& widget)
 void Filter(QAccessibleEvent* event)
 {
     const auto* widget = qobject_cast<const QWidget*>(event->object());
-    if (widget != nullptr && (NeverShown(*widget) || StaleActivation(*event, *widget))) {
+    if (widget != nullptr &&
+        (NeverShown(*widget) || ShownWithWindow(*event, *widget) || StaleActivation(*event, *widget))) {
         return;
+    }
+    if (event->type() == QAccessible::Focus && QAccessible::isActive()) {
+        QAccessibleInterface* focus = event->accessibleInterface();
+        if (focus != nullptr && FocusReport::Send(*focus)) {
+            return;
+        }
     }
     // Qt hands an event to its bridge only while no handler is installed. Its table bookkeeping runs before
     // any handler and so twice; the program has no table.
@@ -50,6 +71,8 @@ void Filter(QAccessibleEvent* event)
 void InstallUpdateFilter()
 {
     QAccessible::installUpdateHandler(Filter);
+    // Most of what is left of a screen reader's time is its calls' way to the program.
+    PeerBus::Offer();
 }
 
 } // namespace zelvano
