@@ -6,8 +6,10 @@
 # waits for the test zelvano_rooms_tested. DEPENDS only orders: a test runs whether or not those before it
 # passed, and a test chosen alone (ctest -R) runs alone. The lint tests name their own fault and run at once.
 
-# Labels of the tests that are no room's quick test even in a room's folder.
-set(ZELVANO_LONG_TEST_LABELS exhaustive fuzz robustness desktop wayland screenreader windows)
+# Labels of the tests that are no room's quick test even in a room's folder: those that take long. A room's
+# test on a real display is its quick test where a display is at hand (the quick and sanitize presets leave
+# it out by its label).
+set(ZELVANO_LONG_TEST_LABELS exhaustive fuzz robustness)
 
 # zelvano_order_tests(): call at the end of every CMakeLists.txt below the top that adds tests.
 function(zelvano_order_tests)
