@@ -6,6 +6,10 @@
 //                                      label with its caption's size in the design font at DPI (96)
 //   WindowProbe dpichanged CLASS DPI LEFT TOP WIDTH HEIGHT
 //                                      tells that window its resolution is now DPI, with that rectangle
+//   WindowProbe unpainted CLASS        how many pixels of that window's client area the screen shows
+//   otherwise
+//                                      than once the window is painted again whole, frames included, and
+//                                      where
 //   WindowProbe box CAPTION            the message box of that caption: its text as UTF-16 units, its owner,
 //                                      buttons and icon (the system's error or warning icon, by its pixels)
 //   WindowProbe accessible CLASS       each child's accessible role, name and value
@@ -15,6 +19,7 @@
 //   WindowProbe copy UNIT...           puts UTF-16 units (hexadecimal) on the clipboard as text
 //   WindowProbe start SHOW PROGRAM     starts PROGRAM with that show command; ends with its exit code
 // Texts print as UTF-8 between quotes; the exit code is 1 where the window is not there.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <oleacc.h>
@@ -180,6 +185,94 @@ std::vector<DWORD> ShownPixels(HWND window, SIZE size)
     DeleteDC(memory);
     ReleaseDC(nullptr, screen);
     return pixels;
+}
+
+// Returns whether nothing of window and its children is left to paint.
+bool NothingToPaint(HWND window)
+{
+    if (GetUpdateRect(window, nullptr, FALSE)) {
+        return false;
+    }
+    for (HWND child = GetWindow(window, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (GetUpdateRect(child, nullptr, FALSE)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Returns what the screen shows of window's client area once its thread has handled what came before, nothing
+// is left to paint and the screen shows the same twice in a row (Wine puts a window's pixels on the screen
+// when its thread next waits), the caret's blinking left out; empty where that does not come within 10 s.
+std::vector<DWORD> SettledPixels(HWND window)
+{
+    RECT client{};
+    GetClientRect(window, &client);
+    const SIZE size{client.right, client.bottom};
+    std::vector<DWORD> last;
+    for (const DWORD deadline = GetTickCount() + 10000; GetTickCount() < deadline; Sleep(20)) {
+        DWORD_PTR ignored = 0;
+        SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_BLOCK, 5000, &ignored);
+        if (!NothingToPaint(window)) {
+            continue;
+        }
+        std::vector<DWORD> pixels = ShownPixels(window, size);
+        GUITHREADINFO thread{};
+        thread.cbSize = sizeof thread;
+        GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread);
+        if (thread.hwndCaret != nullptr) {
+            RECT caret = thread.rcCaret;
+            MapWindowPoints(thread.hwndCaret, window, reinterpret_cast<POINT*>(&caret), 2);
+            for (LONG y = std::max(caret.top - 1, 0L); y < std::min(caret.bottom + 1, size.cy); ++y) {
+                for (LONG x = std::max(caret.left - 1, 0L); x < std::min(caret.right + 1, size.cx); ++x) {
+                    pixels[static_cast<std::size_t>(y * size.cx + x)] = 0;
+                }
+            }
+        }
+        if (pixels == last) {
+            return pixels;
+        }
+        last = std::move(pixels);
+    }
+    return {};
+}
+
+// Compares what the screen shows of the window's client area with what it shows once the window and its
+// children are painted again whole, their frames included.
+int Unpainted(const wchar_t* windowClass)
+{
+    HWND window = FindWindowW(windowClass, nullptr);
+    if (window == nullptr) {
+        return 1;
+    }
+    RECT client{};
+    GetClientRect(window, &client);
+    const std::vector<DWORD> shown = SettledPixels(window);
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    const std::vector<DWORD> painted = SettledPixels(window);
+    if (shown.empty() || painted.empty() || shown.size() != painted.size()) {
+        std::fprintf(stderr, "the window never settled\n");
+        return 1;
+    }
+    long count = 0;
+    RECT where{client.right, client.bottom, 0, 0};
+    for (LONG y = 0; y < client.bottom; ++y) {
+        for (LONG x = 0; x < client.right; ++x) {
+            const std::size_t i = static_cast<std::size_t>(y * client.right + x);
+            if (shown[i] != painted[i]) {
+                ++count;
+                where = RECT{std::min(where.left, x), std::min(where.top, y), std::max(where.right, x + 1),
+                             std::max(where.bottom, y + 1)};
+            }
+        }
+    }
+    std::printf("unpainted %ld", count);
+    if (count > 0) {
+        std::printf(" within %ld %ld %ld %ld", where.left, where.top, where.right - where.left,
+                    where.bottom - where.top);
+    }
+    std::printf("\n");
+    return 0;
 }
 
 // Returns icon as an icon control of size draws it over background.
@@ -425,6 +518,9 @@ int wmain(int argc, wchar_t** argv)
         return DpiChanged(argv[2], static_cast<WORD>(numbers[0]),
                           RECT{numbers[1], numbers[2], numbers[1] + numbers[3], numbers[2] + numbers[4]});
     }
+    if (command == L"unpainted" && argc == 3) {
+        return Unpainted(argv[2]);
+    }
     if (command == L"box" && argc == 3) {
         return Box(argv[2]);
     }
@@ -444,7 +540,8 @@ int wmain(int argc, wchar_t** argv)
     if (command == L"start" && argc == 4) {
         return Start(std::wcstol(argv[2], nullptr, 10), argv[3]);
     }
-    std::fprintf(stderr,
-                 "usage: WindowProbe window|dpichanged|box|accessible|menu|resources|copy|start ...\n");
+    std::fprintf(
+        stderr,
+        "usage: WindowProbe window|dpichanged|unpainted|box|accessible|menu|resources|copy|start ...\n");
     return 2;
 }

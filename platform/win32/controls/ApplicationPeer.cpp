@@ -64,7 +64,7 @@ void ApplicationPeer::Run(FormPeer& main)
     MSG message{};
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         HWND window = main.Handle();
-        if (window != nullptr && IsDialogMessageW(window, &message)) {
+        if (window != nullptr && (main.TakeWheel(message) || IsDialogMessageW(window, &message))) {
             continue;
         }
         TranslateMessage(&message);

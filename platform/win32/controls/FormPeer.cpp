@@ -220,6 +220,59 @@ void FormPeer::Scroll(int bar, UINT request)
     default:
         return;
     }
+    ScrollBar(bar, info, position);
+}
+
+// As the platform's scrolling windows do: a notch of the wheel scrolls by the lines (or for the horizontal
+// wheel, the characters) the user has set, a line being the form's; a finer wheel's turns add up to a line.
+// Where only the horizontal bar shows, the wheel turns it, forward to the left.
+void FormPeer::Wheel(bool horizontal, int delta)
+{
+    int bar = horizontal ? SB_HORZ : SB_VERT;
+    if (!horizontal && (GetWindowLongW(handle_, GWL_STYLE) & WS_VSCROLL) == 0) {
+        bar = SB_HORZ;
+        delta = -delta;
+    }
+    UINT lines = 3;
+    SystemParametersInfoW(horizontal ? SPI_GETWHEELSCROLLCHARS : SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_ALL;
+    GetScrollInfo(handle_, bar, &info);
+    int& pending = bar == SB_HORZ ? wheelX_ : wheelY_;
+    // A turn the other way starts afresh.
+    if ((pending > 0) != (delta > 0)) {
+        pending = 0;
+    }
+    pending += delta;
+    int step = lineHeight_;
+    int perStep = lines == 0 ? 0 : WHEEL_DELTA / static_cast<int>(std::min<UINT>(lines, WHEEL_DELTA));
+    if (lines == WHEEL_PAGESCROLL) {
+        step = static_cast<int>(info.nPage);
+        perStep = WHEEL_DELTA;
+    }
+    if (perStep == 0) {
+        return;
+    }
+    const int steps = pending / perStep;
+    pending -= steps * perStep;
+    // Forward, or a tilt to the right, scrolls towards the end.
+    const int direction = bar == SB_VERT ? -1 : 1;
+    ScrollBar(bar, info, info.nPos + direction * steps * step);
+}
+
+bool FormPeer::TakeWheel(const MSG& message)
+{
+    if ((message.message != WM_MOUSEWHEEL && message.message != WM_MOUSEHWHEEL) ||
+        !IsChild(handle_, message.hwnd)) {
+        return false;
+    }
+    Wheel(message.message == WM_MOUSEHWHEEL, GET_WHEEL_DELTA_WPARAM(message.wParam));
+    return true;
+}
+
+void FormPeer::ScrollBar(int bar, const SCROLLINFO& info, int position)
+{
     position =
         std::clamp(position, info.nMin, std::max(info.nMin, info.nMax - static_cast<int>(info.nPage) + 1));
     POINT offset = offset_;
@@ -232,15 +285,12 @@ void FormPeer::ScrollTo(POINT offset)
     if (offset.x == offset_.x && offset.y == offset_.y) {
         return;
     }
+    const POINT previous = offset_;
     offset_ = offset;
     SetScrollPos(handle_, SB_HORZ, offset.x, TRUE);
     SetScrollPos(handle_, SB_VERT, offset.y, TRUE);
-    for (const auto& control : controls_) {
-        const RECT bounds = control->Bounds(scaleNumerator_, scaleDenominator_, font_);
-        SetWindowPos(control->Handle(), nullptr, bounds.left - offset_.x, bounds.top - offset_.y, 0, 0,
-                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE);
-    }
-    InvalidateRect(handle_, nullptr, TRUE);
+    ScrollWindowEx(handle_, previous.x - offset.x, previous.y - offset.y, nullptr, nullptr, nullptr, nullptr,
+                   SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
 }
 
 // A control entered by the keyboard comes into view whole, as far as the client area allows.
@@ -326,6 +376,10 @@ LRESULT FormPeer::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_VSCROLL:
         Scroll(SB_VERT, GET_WM_VSCROLL_CODE(wParam, lParam));
+        return 0;
+    case WM_MOUSEWHEEL:
+    case WM_MOUSEHWHEEL:
+        Wheel(message == WM_MOUSEHWHEEL, GET_WHEEL_DELTA_WPARAM(wParam));
         return 0;
     case WM_DPICHANGED: {
         // The new resolution, the same on both axes, and the window's rectangle at it.

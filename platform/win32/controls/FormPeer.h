@@ -62,6 +62,10 @@ public:
     // Shows the window as request asks and paints it.
     void Show(ShowRequest request);
 
+    // Takes a wheel message sent to one of the form's controls, which have nothing to scroll by it (a focused
+    // field would swallow it), and scrolls the form instead. Returns whether it took the message.
+    bool TakeWheel(const MSG& message);
+
     // Makes the window's destruction end the message loop; the application does so for its main form.
     void SetMainForm() { mainForm_ = true; }
 
@@ -81,6 +85,8 @@ private:
     void PlaceControls();
     void UpdateScrollBars();
     void Scroll(int bar, UINT request);
+    void Wheel(bool horizontal, int delta);
+    void ScrollBar(int bar, const SCROLLINFO& info, int position);
     void ScrollTo(POINT offset);
     void ScrollIntoView(HWND control);
     void Enter(HWND control);
@@ -95,6 +101,9 @@ private:
     int scaleDenominator_ = 1;
     SIZE extent_{0, 0};
     POINT offset_{0, 0};
+    // What the wheel has turned short of a step, per bar.
+    int wheelX_ = 0;
+    int wheelY_ = 0;
     bool updatingScrollBars_ = false;
     RECT outer_{0, 0, 0, 0};
     bool placeOnRestore_ = false;
