@@ -23,7 +23,7 @@ bool IsArrow(WPARAM key)
 } // namespace
 
 ButtonPeer::ButtonPeer(HWND parent, const ControlLayout& layout, int id)
-    : ControlPeer(parent, layout, id, L"BUTTON", BS_PUSHBUTTON | BS_NOTIFY, 0)
+    : ControlPeer(parent, layout, id, L"BUTTON", BS_PUSHBUTTON, 0)
 {
     // Only the button: under Wine, subclassing every control made the start some 15 % slower
     // (bench/windows/startup.sh).
@@ -43,7 +43,7 @@ void ButtonPeer::Notify(UINT code)
 }
 
 // The dialog keys would make Enter the default button's and move the arrows through the labels too; the
-// button takes both itself.
+// button takes both itself, and tells its form when it gets the focus.
 LRESULT CALLBACK ButtonPeer::KeyProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR /*id*/,
                                      DWORD_PTR data) noexcept
 {
@@ -73,6 +73,14 @@ LRESULT CALLBACK ButtonPeer::KeyProc(HWND window, UINT message, WPARAM wParam, L
             return 0;
         }
         break;
+    case WM_SETFOCUS: {
+        // BN_SETFOCUS, which BS_NOTIFY would send, told here: with BS_NOTIFY the second press of a double
+        // click only reports BN_DOUBLECLICKED, and neither takes the focus nor clicks.
+        const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+        SendMessageW(GetParent(window), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(window), BN_SETFOCUS),
+                     reinterpret_cast<LPARAM>(window));
+        return result;
+    }
     default:
         break;
     }
