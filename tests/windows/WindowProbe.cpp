@@ -4,8 +4,12 @@
 // interface any program may use, and starts programs with a show request. One command a run:
 //   WindowProbe window CLASS [DPI]     the top-level window of that class: its state and each child's, a
 //                                      label with its caption's size in the design font at DPI (96)
-//   WindowProbe dpichanged CLASS DPI LEFT TOP WIDTH HEIGHT
-//                                      tells that window its resolution is now DPI, with that rectangle
+//   WindowProbe frame CLASS DPI        the frame's thickness (left top right bottom) that window's style has
+//   at
+//                                      DPI, as Windows computes it
+//   WindowProbe dpichanged CLASS DPI LEFT TOP [WIDTH HEIGHT]
+//                                      tells that window its resolution is now DPI, with a rectangle at LEFT
+//                                      TOP of the size it asks for there (or of that size); prints it
 //   WindowProbe unpainted CLASS        how many pixels of that window's client area the screen shows
 //   otherwise
 //                                      than once the window is painted again whole, frames included, and
@@ -139,6 +143,20 @@ int Window(const wchar_t* windowClass, int dpi)
         }
         std::printf("\n");
     }
+    return 0;
+}
+
+int Frame(const wchar_t* windowClass, UINT dpi)
+{
+    HWND window = FindWindowW(windowClass, nullptr);
+    if (window == nullptr) {
+        return 1;
+    }
+    const auto style = static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE)) & ~(WS_HSCROLL | WS_VSCROLL);
+    RECT frame{0, 0, 0, 0};
+    AdjustWindowRectExForDpi(&frame, style, FALSE, static_cast<DWORD>(GetWindowLongW(window, GWL_EXSTYLE)),
+                             dpi);
+    std::printf("frame %ld %ld %ld %ld\n", -frame.left, -frame.top, frame.right, frame.bottom);
     return 0;
 }
 
@@ -439,10 +457,12 @@ int Resources(const wchar_t* program)
     return 0;
 }
 
-// Tells the window of that class that its screen's resolution is now dpi and its rectangle at it suggested,
-// as Windows does when the resolution changes or the window moves to a screen of another. The rectangle is
-// written into the window's process, where the message's pointer must point.
-int DpiChanged(const wchar_t* windowClass, WORD dpi, RECT suggested)
+// Tells the window of that class that its screen's resolution is now dpi, as Windows does when the resolution
+// changes or the window moves to a screen of another: first asks the window for its size at dpi
+// (WM_GETDPISCALEDSIZE), taking its size scaled by the change of resolution where it gives none, unless a
+// size is given; then suggests the rectangle of that size at place (WM_DPICHANGED), and prints it. What the
+// messages point to is written into the window's process, where their pointers must point.
+int DpiChanged(const wchar_t* windowClass, WORD dpi, POINT place, const SIZE* given)
 {
     HWND window = FindWindowW(windowClass, nullptr);
     if (window == nullptr) {
@@ -450,16 +470,36 @@ int DpiChanged(const wchar_t* windowClass, WORD dpi, RECT suggested)
     }
     DWORD processId = 0;
     GetWindowThreadProcessId(window, &processId);
-    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, processId);
-    void* remote = process != nullptr ? VirtualAllocEx(process, nullptr, sizeof suggested,
+    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId);
+    void* remote = process != nullptr ? VirtualAllocEx(process, nullptr, sizeof(RECT),
                                                        MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE)
                                       : nullptr;
-    if (remote == nullptr || !WriteProcessMemory(process, remote, &suggested, sizeof suggested, nullptr)) {
+    if (remote == nullptr) {
+        return 1;
+    }
+    SIZE size{};
+    if (given != nullptr) {
+        size = *given;
+    } else {
+        RECT outer{};
+        GetWindowRect(window, &outer);
+        const auto now = static_cast<int>(GetDpiForWindow(window));
+        size = SIZE{MulDiv(outer.right - outer.left, dpi, now), MulDiv(outer.bottom - outer.top, dpi, now)};
+        SIZE asked = size;
+        if (WriteProcessMemory(process, remote, &asked, sizeof asked, nullptr) &&
+            SendMessageW(window, WM_GETDPISCALEDSIZE, dpi, reinterpret_cast<LPARAM>(remote)) != 0 &&
+            ReadProcessMemory(process, remote, &asked, sizeof asked, nullptr)) {
+            size = asked;
+        }
+    }
+    const RECT suggested{place.x, place.y, place.x + size.cx, place.y + size.cy};
+    if (!WriteProcessMemory(process, remote, &suggested, sizeof suggested, nullptr)) {
         return 1;
     }
     SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(remote));
     VirtualFreeEx(process, remote, 0, MEM_RELEASE);
     CloseHandle(process);
+    std::printf("suggested %ld %ld %ld %ld\n", suggested.left, suggested.top, size.cx, size.cy);
     return 0;
 }
 
@@ -510,13 +550,17 @@ int wmain(int argc, wchar_t** argv)
     if (command == L"window" && (argc == 3 || argc == 4)) {
         return Window(argv[2], argc == 4 ? static_cast<int>(std::wcstol(argv[3], nullptr, 10)) : 96);
     }
-    if (command == L"dpichanged" && argc == 8) {
-        long numbers[5];
-        for (int i = 0; i < 5; ++i) {
+    if (command == L"frame" && argc == 4) {
+        return Frame(argv[2], static_cast<UINT>(std::wcstoul(argv[3], nullptr, 10)));
+    }
+    if (command == L"dpichanged" && (argc == 6 || argc == 8)) {
+        long numbers[5] = {};
+        for (int i = 0; i < argc - 3; ++i) {
             numbers[i] = std::wcstol(argv[3 + i], nullptr, 10);
         }
-        return DpiChanged(argv[2], static_cast<WORD>(numbers[0]),
-                          RECT{numbers[1], numbers[2], numbers[1] + numbers[3], numbers[2] + numbers[4]});
+        const SIZE given{numbers[3], numbers[4]};
+        return DpiChanged(argv[2], static_cast<WORD>(numbers[0]), POINT{numbers[1], numbers[2]},
+                          argc == 8 ? &given : nullptr);
     }
     if (command == L"unpainted" && argc == 3) {
         return Unpainted(argv[2]);
@@ -540,8 +584,7 @@ int wmain(int argc, wchar_t** argv)
     if (command == L"start" && argc == 4) {
         return Start(std::wcstol(argv[2], nullptr, 10), argv[3]);
     }
-    std::fprintf(
-        stderr,
-        "usage: WindowProbe window|dpichanged|unpainted|box|accessible|menu|resources|copy|start ...\n");
+    std::fprintf(stderr, "usage: WindowProbe "
+                         "window|frame|dpichanged|unpainted|box|accessible|menu|resources|copy|start ...\n");
     return 2;
 }

@@ -29,16 +29,30 @@ cleanup_wine()
 }
 trap cleanup_wine EXIT
 
-# start_wine: a display, a window manager and a fresh prefix in which the X
-# window of a Windows window is that window's whole rectangle, frame and
-# title bar drawn by Wine.
+# start_wine [WIDTHxHEIGHT]: a display (1280x1024 unless given), a window
+# manager and a fresh prefix (start_prefix).
 start_wine()
 {
-    start_display
+    start_display "$@"
     start_wm
+    start_prefix
+}
+
+# start_prefix: a fresh prefix in which the X window of a Windows window is
+# that window's whole rectangle, frame and title bar drawn by Wine.
+start_prefix()
+{
     wine wineboot -i >"$WORK/wineboot.log" 2>&1 || fail "wineboot failed: $(cat "$WORK/wineboot.log")"
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1 ||
         fail "the prefix takes no settings"
+}
+
+# set_dpi DPI: the prefix's screen resolution, for the programs started
+# after.
+set_dpi()
+{
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1 ||
+        fail "the prefix takes no resolution"
 }
 
 # probe ARGS...: runs the window probe; its lines without Windows' line ends.

@@ -12,15 +12,15 @@
 source "$(dirname "$0")/lib.sh"
 PROBE=$2 dpi=$3
 start_wine
-wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1 ||
-    fail "the prefix takes no resolution"
+set_dpi "$dpi"
 start_exe "$1"
 read -r _ _ _ _ _ _ line _ _ designed <<<"$(control "$LABEL1")"
 [ "$dpi" -eq 96 ] && designed=$line
 SCALE_TO=$line SCALE_FROM=$designed
 
+read -r left top _ <<<"$(line outer)"
 xdotool windowsize "$MAIN" 240 160
-wait_state 20 '^outer 369 269 240 160$'
+wait_state 20 "^outer $left $top 240 160\$"
 wait_state 20 '^scrollbars horizontal vertical$'
 bar_geometry
 # How far the controls can scroll: the scaled right edge of Edit3 and bottom

@@ -16,6 +16,33 @@ namespace zelvano {
 namespace {
 
 constexpr UINT kDesignDpi = 96;
+// The form window's style; its scroll bars come and go.
+constexpr DWORD kFormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+
+LONG Width(const RECT& rect)
+{
+    return rect.right - rect.left;
+}
+
+LONG Height(const RECT& rect)
+{
+    return rect.bottom - rect.top;
+}
+
+// Returns the size of a window whose client area, scroll bars included, has size, with the frame at dpi.
+SIZE OuterSize(SIZE client, UINT dpi)
+{
+    RECT outer{0, 0, client.cx, client.cy};
+    AdjustWindowRectExForDpi(&outer, kFormStyle, FALSE, 0, dpi);
+    return SIZE{Width(outer), Height(outer)};
+}
+
+// Returns the client area, scroll bars included, of a window of size with the frame at dpi.
+SIZE ClientSize(SIZE outer, UINT dpi)
+{
+    const SIZE frame = OuterSize(SIZE{0, 0}, dpi);
+    return SIZE{outer.cx - frame.cx, outer.cy - frame.cy};
+}
 
 // Returns the height of font's characters with their internal leading.
 int TextHeight(HFONT font)
@@ -43,9 +70,9 @@ FormPeer::FormPeer()
     if (Application == nullptr) {
         throw std::system_error(ERROR_CANNOT_FIND_WND_CLASS, std::system_category(), "no TApplication");
     }
-    CreateWindowExW(0, ApplicationPeer::Of(*Application).FormClass(), L"",
-                    WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                    CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr), this);
+    CreateWindowExW(0, ApplicationPeer::Of(*Application).FormClass(), L"", kFormStyle, CW_USEDEFAULT,
+                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr),
+                    this);
     if (handle_ == nullptr) {
         throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), "CreateWindowExW");
     }
@@ -67,11 +94,49 @@ void FormPeer::Load(const FormLayout& layout)
 {
     fontFace_ = ToUtf16(layout.fontFace);
     fontPixels_ = layout.fontPixels;
-    outer_ = RECT{layout.left, layout.top, layout.left + layout.width, layout.top + layout.height};
+    const RECT designed{layout.left, layout.top, layout.left + layout.width, layout.top + layout.height};
     SetWindowTextW(handle_, ToUtf16(layout.caption).c_str());
-    SetWindowPos(handle_, nullptr, layout.left, layout.top, layout.width, layout.height,
+    // At its designed place first, so that the window has the resolution of the monitor it opens on.
+    SetWindowPos(handle_, nullptr, designed.left, designed.top, Width(designed), Height(designed),
                  SWP_NOZORDER | SWP_NOACTIVATE);
-    MakeFont(GetDpiForWindow(handle_));
+    dpi_ = GetDpiForWindow(handle_);
+    MakeFont(dpi_);
+    // The designed client area grows as the controls do, the frame is the resolution's; the window lies on
+    // its monitor's work area, as small as that where it must be, moved just far enough to be on it.
+    const SIZE client = ClientSize(SIZE{Width(designed), Height(designed)}, kDesignDpi);
+    const SIZE outer = OuterSize(SIZE{MulDiv(client.cx, scaleNumerator_, scaleDenominator_),
+                                      MulDiv(client.cy, scaleNumerator_, scaleDenominator_)},
+                                 dpi_);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromRect(&designed, MONITOR_DEFAULTTONEAREST), &monitor);
+    outer_ = OnWorkArea(POINT{designed.left, designed.top}, outer, monitor.rcWork);
+    SetWindowPos(handle_, nullptr, outer_.left, outer_.top, Width(outer_), Height(outer_),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// Right and bottom in first, then left and top: a window larger than the work area keeps its title bar.
+RECT FormPeer::OnWorkArea(POINT place, SIZE size, const RECT& work)
+{
+    const LONG width = std::min(size.cx, Width(work));
+    const LONG height = std::min(size.cy, Height(work));
+    const LONG left = std::max(std::min(place.x, work.right - width), work.left);
+    const LONG top = std::max(std::min(place.y, work.bottom - height), work.top);
+    return RECT{left, top, left + width, top + height};
+}
+
+// The client area, scroll bars included, grows or shrinks as the controls do, and the frame is the new
+// resolution's.
+SIZE FormPeer::SizeAt(UINT dpi) const
+{
+    RECT outer{};
+    GetWindowRect(handle_, &outer);
+    const SIZE client = ClientSize(SIZE{Width(outer), Height(outer)}, dpi_);
+    const Scale scale = ScaleAt(dpi);
+    const auto grown = [&](LONG length) {
+        return MulDiv(MulDiv(length, scaleDenominator_, scaleNumerator_), scale.numerator, scale.denominator);
+    };
+    return OuterSize(SIZE{grown(client.cx), grown(client.cy)}, dpi);
 }
 
 void FormPeer::Show(ShowRequest request)
@@ -90,13 +155,25 @@ void FormPeer::Show(ShowRequest request)
 
 // The font follows the screen's resolution, and the controls the font's height: at 96 dpi (or where the face
 // does not grow with it) they stay as designed.
+FormPeer::Scale FormPeer::ScaleAt(UINT dpi) const
+{
+    if (dpi == kDesignDpi) {
+        return Scale{1, 1};
+    }
+    HFONT font = CreateLayoutFont(fontFace_, fontPixels_, dpi);
+    HFONT designed = CreateLayoutFont(fontFace_, fontPixels_, kDesignDpi);
+    const Scale scale{TextHeight(font), TextHeight(designed)};
+    DeleteObject(designed);
+    DeleteObject(font);
+    return scale;
+}
+
 void FormPeer::MakeFont(UINT dpi)
 {
     HFONT font = CreateLayoutFont(fontFace_, fontPixels_, dpi);
-    HFONT designed = CreateLayoutFont(fontFace_, fontPixels_, kDesignDpi);
-    scaleNumerator_ = dpi == kDesignDpi ? 1 : TextHeight(font);
-    scaleDenominator_ = dpi == kDesignDpi ? 1 : TextHeight(designed);
-    DeleteObject(designed);
+    const Scale scale = ScaleAt(dpi);
+    scaleNumerator_ = scale.numerator;
+    scaleDenominator_ = scale.denominator;
     // A scroll bar's arrow moves by one line of the form's text, as high as its labels are.
     lineHeight_ = std::max(1, TextHeight(font));
     std::swap(font_, font);
@@ -381,9 +458,14 @@ LRESULT FormPeer::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_MOUSEHWHEEL:
         Wheel(message == WM_MOUSEHWHEEL, GET_WHEEL_DELTA_WPARAM(wParam));
         return 0;
+    case WM_GETDPISCALEDSIZE:
+        // Asked before WM_DPICHANGED, whose rectangle then has this size.
+        *reinterpret_cast<SIZE*>(lParam) = SizeAt(static_cast<UINT>(wParam));
+        return TRUE;
     case WM_DPICHANGED: {
         // The new resolution, the same on both axes, and the window's rectangle at it.
-        MakeFont(HIWORD(wParam));
+        dpi_ = HIWORD(wParam);
+        MakeFont(dpi_);
         const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
         SetWindowPos(handle_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
                      suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);

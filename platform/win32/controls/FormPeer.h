@@ -21,10 +21,11 @@ namespace zelvano {
 // The top-level window behind a TForm, of the class the application registers, laid out by absolute
 // positions as its stored layout gives them, in the button-face colour with the layout's font. Its controls
 // keep their places however the window is sized; where the window is smaller than they need, scroll bars
-// appear. On a screen of another resolution the font follows it, and the controls follow the font's height;
-// the window keeps its outer position and size, and takes the rectangle Windows suggests when the resolution
-// changes while it runs. As a dialog does, it gives the focus back to the control that had it whenever it is
-// activated again.
+// appear, which the wheel turns too. On a screen of another resolution the font follows it, the controls
+// follow the font's height and the client area grows with them; the window opens at its designed place, on
+// its monitor's work area (moved just far enough, no larger than that area). When the resolution changes
+// while it runs it asks for the size its controls then need and takes the rectangle Windows suggests. As a
+// dialog does, it gives the focus back to the control that had it whenever it is activated again.
 class FormPeer {
 public:
     // Creates the hidden, empty window; throws std::system_error where Windows refuses it, or where no
@@ -41,7 +42,8 @@ public:
     // Returns the window, or nullptr once it is destroyed.
     [[nodiscard]] HWND Handle() const { return handle_; }
 
-    // Gives the window the caption, place, size and font of layout.
+    // Gives the window the caption and font of layout, and its place and size at the resolution of the
+    // monitor it opens on.
     void Load(const FormLayout& layout);
 
     // Creates a control of layout in the window, after Load, in tab order among the others, with a Peer
@@ -80,6 +82,15 @@ private:
     void OnCommand(HWND control, UINT code);
     void OnActivate(UINT state, bool minimized);
 
+    // How the controls grow at a resolution: by the font's height there over its height at 96 dpi.
+    struct Scale {
+        int numerator;
+        int denominator;
+    };
+
+    static RECT OnWorkArea(POINT place, SIZE size, const RECT& work);
+    SIZE SizeAt(UINT dpi) const;
+    Scale ScaleAt(UINT dpi) const;
     void MakeFont(UINT dpi);
     void Arrange();
     void PlaceControls();
@@ -93,6 +104,7 @@ private:
 
     HWND handle_ = nullptr;
     bool mainForm_ = false;
+    UINT dpi_ = 96;
     int fontPixels_ = 0;
     std::wstring fontFace_;
     HFONT font_ = nullptr;
