@@ -15,12 +15,17 @@
 //                                      than once the window is painted again whole, frames included, and
 //                                      where
 //   WindowProbe box CAPTION            the message box of that caption: its text as UTF-16 units, its owner,
-//                                      buttons and icon (the system's error or warning icon, by its pixels)
-//   WindowProbe accessible CLASS       each child's accessible role, name and value
+//                                      place, its monitor's work area, the text's place, client area, scroll
+//                                      bar and focus, buttons with their places and icon (the system's error
+//                                      or warning icon, by its pixels)
+//   WindowProbe shown CAPTION          a hash of what that box's text shows on the screen, once settled
+//   WindowProbe accessible CLASS [CAPTION]
+//                                      each child's accessible role, name and value
 //   WindowProbe menu                   whether a popup menu is shown
 //   WindowProbe resources PROGRAM      the icon's sizes, the version's texts and the manifest, as Explorer
 //                                      reads them from the file
 //   WindowProbe copy UNIT...           puts UTF-16 units (hexadecimal) on the clipboard as text
+//   WindowProbe fill COUNT UNIT...     puts them there COUNT times over
 //   WindowProbe start SHOW PROGRAM     starts PROGRAM with that show command; ends with its exit code
 // Texts print as UTF-8 between quotes; the exit code is 1 where the window is not there.
 #include <algorithm>
@@ -328,12 +333,42 @@ const char* IconName(HWND control)
     const std::vector<DWORD> shown = ShownPixels(control, size);
     const std::pair<const char*, const wchar_t*> icons[] = {{"error", IDI_ERROR}, {"warning", IDI_WARNING}};
     for (const auto& [name, id] : icons) {
-        const std::vector<DWORD> drawn = DrawnPixels(LoadIconW(nullptr, id), size, shown.front());
+        // The system's icon in the control's size, as a box at any resolution takes it.
+        auto* system =
+            static_cast<HICON>(LoadImageW(nullptr, id, IMAGE_ICON, size.cx, size.cy, LR_DEFAULTCOLOR));
+        const std::vector<DWORD> drawn = DrawnPixels(system, size, shown.front());
+        DestroyIcon(system);
         if (drawn == shown) {
             return name;
         }
     }
     return "other";
+}
+
+void PrintRect(const char* what, const RECT& rect)
+{
+    std::printf("%s %ld %ld %ld %ld\n", what, rect.left, rect.top, rect.right - rect.left,
+                rect.bottom - rect.top);
+}
+
+// Prints a hash of what the screen shows of the text of the box of that caption, once it has settled.
+int Shown(const wchar_t* caption)
+{
+    HWND box = FindWindowW(L"#32770", caption);
+    HWND text = box != nullptr ? GetDlgItem(box, 0xFFFF) : nullptr;
+    if (text == nullptr) {
+        return 1;
+    }
+    const std::vector<DWORD> pixels = SettledPixels(text);
+    if (pixels.empty()) {
+        return 1;
+    }
+    unsigned long long hash = 14695981039346656037ULL;
+    for (const DWORD pixel : pixels) {
+        hash = (hash ^ pixel) * 1099511628211ULL;
+    }
+    std::printf("shown %016llX\n", hash);
+    return 0;
 }
 
 int Box(const wchar_t* caption)
@@ -347,10 +382,32 @@ int Box(const wchar_t* caption)
     HWND owner = GetWindow(box, GW_OWNER);
     std::printf("text %s\n", Units(text).c_str());
     std::printf("owner %s\n", owner == nullptr ? "none" : IsWindowEnabled(owner) ? "enabled" : "disabled");
+    RECT rect{};
+    GetWindowRect(box, &rect);
+    PrintRect("outer", rect);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(box, MONITOR_DEFAULTTONEAREST), &monitor);
+    PrintRect("work", monitor.rcWork);
+    if (HWND shown = GetDlgItem(box, 0xFFFF)) {
+        GetWindowRect(shown, &rect);
+        PrintRect("textplace", rect);
+        // Its scroll position cannot be read from another process under Wine: "shown" tells what it shows.
+        RECT client{};
+        GetClientRect(shown, &client);
+        std::printf("textclient %ld %ld\n", client.right, client.bottom);
+        std::printf("textscrolls %s\n", (GetWindowLongW(shown, GWL_STYLE) & WS_VSCROLL) != 0 ? "yes" : "no");
+        GUITHREADINFO thread{};
+        thread.cbSize = sizeof thread;
+        GetGUIThreadInfo(GetWindowThreadProcessId(box, nullptr), &thread);
+        std::printf("textfocus %s\n", thread.hwndFocus == shown ? "yes" : "no");
+    }
     const char* icon = "none";
     for (HWND child = GetWindow(box, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
         if (ClassName(child) == L"Button" && IsWindowVisible(child)) {
             std::printf("button %s\n", Quoted(WindowText(child)).c_str());
+            GetWindowRect(child, &rect);
+            PrintRect("buttonplace", rect);
         }
         if (ClassName(child) == L"Static" && (GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON &&
             IsWindowVisible(child)) {
@@ -361,9 +418,9 @@ int Box(const wchar_t* caption)
     return 0;
 }
 
-int Accessible(const wchar_t* windowClass)
+int Accessible(const wchar_t* windowClass, const wchar_t* caption)
 {
-    HWND window = FindWindowW(windowClass, nullptr);
+    HWND window = FindWindowW(windowClass, caption);
     if (window == nullptr) {
         return 1;
     }
@@ -503,11 +560,15 @@ int DpiChanged(const wchar_t* windowClass, WORD dpi, POINT place, const SIZE* gi
     return 0;
 }
 
-int Copy(int count, wchar_t** units)
+int Copy(int count, wchar_t** units, long times = 1)
 {
-    std::wstring text;
+    std::wstring unit;
     for (int i = 0; i < count; ++i) {
-        text += static_cast<wchar_t>(std::wcstoul(units[i], nullptr, 16));
+        unit += static_cast<wchar_t>(std::wcstoul(units[i], nullptr, 16));
+    }
+    std::wstring text;
+    for (long i = 0; i < times; ++i) {
+        text += unit;
     }
     HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
     auto* data = static_cast<wchar_t*>(GlobalLock(memory));
@@ -565,11 +626,14 @@ int wmain(int argc, wchar_t** argv)
     if (command == L"unpainted" && argc == 3) {
         return Unpainted(argv[2]);
     }
+    if (command == L"shown" && argc == 3) {
+        return Shown(argv[2]);
+    }
     if (command == L"box" && argc == 3) {
         return Box(argv[2]);
     }
-    if (command == L"accessible" && argc == 3) {
-        return Accessible(argv[2]);
+    if (command == L"accessible" && (argc == 3 || argc == 4)) {
+        return Accessible(argv[2], argc == 4 ? argv[3] : nullptr);
     }
     if (command == L"menu") {
         HWND menu = FindWindowW(L"#32768", nullptr);
@@ -581,10 +645,15 @@ int wmain(int argc, wchar_t** argv)
     if (command == L"copy") {
         return Copy(argc - 2, argv + 2);
     }
+    if (command == L"fill" && argc > 3) {
+        return Copy(argc - 3, argv + 3, std::wcstol(argv[2], nullptr, 10));
+    }
     if (command == L"start" && argc == 4) {
         return Start(std::wcstol(argv[2], nullptr, 10), argv[3]);
     }
-    std::fprintf(stderr, "usage: WindowProbe "
-                         "window|frame|dpichanged|unpainted|box|accessible|menu|resources|copy|start ...\n");
+    std::fprintf(
+        stderr,
+        "usage: WindowProbe "
+        "window|frame|dpichanged|unpainted|shown|box|accessible|menu|resources|copy|fill|start ...\n");
     return 2;
 }
