@@ -47,12 +47,13 @@ SIZE ClientSize(SIZE outer, UINT dpi)
 // Returns the height of font's characters with their internal leading.
 int TextHeight(HFONT font)
 {
-    HDC dc = GetDC(nullptr);
+    // A memory DC measures as the screen does, without a request to Wine's server.
+    HDC dc = CreateCompatibleDC(nullptr);
     HGDIOBJ old = SelectObject(dc, font);
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
     SelectObject(dc, old);
-    ReleaseDC(nullptr, dc);
+    DeleteDC(dc);
     return metrics.tmHeight;
 }
 
@@ -70,9 +71,10 @@ FormPeer::FormPeer()
     if (Application == nullptr) {
         throw std::system_error(ERROR_CANNOT_FIND_WND_CLASS, std::system_category(), "no TApplication");
     }
-    CreateWindowExW(0, ApplicationPeer::Of(*Application).FormClass(), L"", kFormStyle, CW_USEDEFAULT,
-                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr),
-                    this);
+    // At 0,0 and of no size until Load places it: made at the default size, which Wine makes large, a
+    // window took some milliseconds more.
+    CreateWindowExW(0, ApplicationPeer::Of(*Application).FormClass(), L"", kFormStyle, 0, 0, 0, 0, nullptr,
+                    nullptr, GetModuleHandleW(nullptr), this);
     if (handle_ == nullptr) {
         throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), "CreateWindowExW");
     }
@@ -85,8 +87,8 @@ FormPeer::~FormPeer()
     if (handle_ != nullptr) {
         DestroyWindow(handle_);
     }
-    if (font_ != nullptr) {
-        DeleteObject(font_);
+    if (scale_.font != nullptr) {
+        DeleteObject(scale_.font);
     }
 }
 
@@ -96,23 +98,30 @@ void FormPeer::Load(const FormLayout& layout)
     fontPixels_ = layout.fontPixels;
     const RECT designed{layout.left, layout.top, layout.left + layout.width, layout.top + layout.height};
     SetWindowTextW(handle_, ToUtf16(layout.caption).c_str());
-    // At its designed place first, so that the window has the resolution of the monitor it opens on.
-    SetWindowPos(handle_, nullptr, designed.left, designed.top, Width(designed), Height(designed),
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    // On the monitor of its designed place first, so that the window has that monitor's resolution; made at
+    // 0,0, it is on the primary one. (Each question about monitors costs Wine requests to its server.)
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromRect(&designed, MONITOR_DEFAULTTONEAREST), &monitor);
+    if ((monitor.dwFlags & MONITORINFOF_PRIMARY) == 0) {
+        SetWindowPos(handle_, nullptr, designed.left, designed.top, Width(designed), Height(designed),
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     dpi_ = GetDpiForWindow(handle_);
     MakeFont(dpi_);
     // The designed client area grows as the controls do, the frame is the resolution's; the window lies on
     // its monitor's work area, as small as that where it must be, moved just far enough to be on it.
     const SIZE client = ClientSize(SIZE{Width(designed), Height(designed)}, kDesignDpi);
-    const SIZE outer = OuterSize(SIZE{MulDiv(client.cx, scaleNumerator_, scaleDenominator_),
-                                      MulDiv(client.cy, scaleNumerator_, scaleDenominator_)},
+    const SIZE outer = OuterSize(SIZE{MulDiv(client.cx, scale_.numerator, scale_.denominator),
+                                      MulDiv(client.cy, scale_.numerator, scale_.denominator)},
                                  dpi_);
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromRect(&designed, MONITOR_DEFAULTTONEAREST), &monitor);
     outer_ = OnWorkArea(POINT{designed.left, designed.top}, outer, monitor.rcWork);
-    SetWindowPos(handle_, nullptr, outer_.left, outer_.top, Width(outer_), Height(outer_),
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT now{};
+    GetWindowRect(handle_, &now);
+    if (!EqualRect(&outer_, &now)) {
+        SetWindowPos(handle_, nullptr, outer_.left, outer_.top, Width(outer_), Height(outer_),
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 }
 
 // Right and bottom in first, then left and top: a window larger than the work area keeps its title bar.
@@ -132,9 +141,10 @@ SIZE FormPeer::SizeAt(UINT dpi) const
     RECT outer{};
     GetWindowRect(handle_, &outer);
     const SIZE client = ClientSize(SIZE{Width(outer), Height(outer)}, dpi_);
-    const Scale scale = ScaleAt(dpi);
+    const ControlScale scale = ScaleAt(dpi);
     const auto grown = [&](LONG length) {
-        return MulDiv(MulDiv(length, scaleDenominator_, scaleNumerator_), scale.numerator, scale.denominator);
+        return MulDiv(MulDiv(length, scale_.denominator, scale_.numerator), scale.numerator,
+                      scale.denominator);
     };
     return OuterSize(SIZE{grown(client.cx), grown(client.cy)}, dpi);
 }
@@ -149,20 +159,23 @@ void FormPeer::Show(ShowRequest request)
         command = SW_SHOWMINNOACTIVE;
     }
     placeOnRestore_ = request == ShowRequest::MinimizedWithoutActivation;
+    if (!arranged_) {
+        Arrange();
+    }
     ShowWindow(handle_, command);
     UpdateWindow(handle_);
 }
 
 // The font follows the screen's resolution, and the controls the font's height: at 96 dpi (or where the face
 // does not grow with it) they stay as designed.
-FormPeer::Scale FormPeer::ScaleAt(UINT dpi) const
+ControlScale FormPeer::ScaleAt(UINT dpi) const
 {
     if (dpi == kDesignDpi) {
-        return Scale{1, 1};
+        return ControlScale{1, 1, nullptr};
     }
     HFONT font = CreateLayoutFont(fontFace_, fontPixels_, dpi);
     HFONT designed = CreateLayoutFont(fontFace_, fontPixels_, kDesignDpi);
-    const Scale scale{TextHeight(font), TextHeight(designed)};
+    const ControlScale scale{TextHeight(font), TextHeight(designed), nullptr};
     DeleteObject(designed);
     DeleteObject(font);
     return scale;
@@ -171,14 +184,14 @@ FormPeer::Scale FormPeer::ScaleAt(UINT dpi) const
 void FormPeer::MakeFont(UINT dpi)
 {
     HFONT font = CreateLayoutFont(fontFace_, fontPixels_, dpi);
-    const Scale scale = ScaleAt(dpi);
-    scaleNumerator_ = scale.numerator;
-    scaleDenominator_ = scale.denominator;
+    const ControlScale scale = ScaleAt(dpi);
+    scale_.numerator = scale.numerator;
+    scale_.denominator = scale.denominator;
     // A scroll bar's arrow moves by one line of the form's text, as high as its labels are.
     lineHeight_ = std::max(1, TextHeight(font));
-    std::swap(font_, font);
+    std::swap(scale_.font, font);
     for (const auto& control : controls_) {
-        SendMessageW(control->Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
+        SendMessageW(control->Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(scale_.font), TRUE);
     }
     if (font != nullptr) {
         DeleteObject(font);
@@ -187,10 +200,10 @@ void FormPeer::MakeFont(UINT dpi)
 
 void FormPeer::Arrange()
 {
+    arranged_ = true;
     // Windows moves the focus along the windows' order, and names a field after the label just before it.
     std::vector<ControlPeer*> order;
     for (const auto& control : controls_) {
-        SendMessageW(control->Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
         if (control->Layout().tabOrder != kNoTabStop) {
             order.push_back(control.get());
         }
@@ -213,31 +226,49 @@ void FormPeer::Arrange()
         zOrder.push_back(control);
     }
     labelsOf(nullptr);
-    HWND previous = HWND_TOP;
-    for (ControlPeer* control : zOrder) {
-        SetWindowPos(control->Handle(), previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        previous = control->Handle();
+    firstTabStop_ = order.empty() ? nullptr : order.front()->Handle();
+    // Each control was made at its place in the form's font: only the windows' order is left, which the
+    // layout's order of creation gives but for the fields. A child window is made at the bottom of the order,
+    // so the order now is that of creation; each one moved where it differs.
+    std::vector<ControlPeer*> now;
+    for (const auto& control : controls_) {
+        now.push_back(control.get());
     }
-    PlaceControls();
+    for (std::size_t i = 0; i < zOrder.size(); ++i) {
+        if (now[i] != zOrder[i]) {
+            now.erase(std::find(now.begin(), now.end(), zOrder[i]));
+            now.insert(now.begin() + static_cast<std::ptrdiff_t>(i), zOrder[i]);
+            SetWindowPos(zOrder[i]->Handle(), i == 0 ? HWND_TOP : zOrder[i - 1]->Handle(), 0, 0, 0, 0,
+                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        }
+    }
+    extent_ = Extent();
+    UpdateScrollBars();
+}
+
+SIZE FormPeer::Extent() const
+{
+    SIZE extent{0, 0};
+    for (const auto& control : controls_) {
+        extent.cx = std::max(extent.cx, control->Placed().right);
+        extent.cy = std::max(extent.cy, control->Placed().bottom);
+    }
+    return extent;
 }
 
 void FormPeer::PlaceControls()
 {
-    SIZE extent{0, 0};
     for (const auto& control : controls_) {
-        const RECT bounds = control->Bounds(scaleNumerator_, scaleDenominator_, font_);
-        extent.cx = std::max(extent.cx, bounds.right);
-        extent.cy = std::max(extent.cy, bounds.bottom);
-        SetWindowPos(control->Handle(), nullptr, bounds.left - offset_.x, bounds.top - offset_.y,
-                     bounds.right - bounds.left, bounds.bottom - bounds.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        control->Place(scale_, offset_);
     }
-    extent_ = extent;
+    extent_ = Extent();
     UpdateScrollBars();
 }
 
 void FormPeer::UpdateScrollBars()
 {
-    if (updatingScrollBars_) {
+    // Before the controls are placed there is nothing to scroll.
+    if (updatingScrollBars_ || !arranged_) {
         return;
     }
     updatingScrollBars_ = true;
@@ -245,15 +276,21 @@ void FormPeer::UpdateScrollBars()
     for (int pass = 0; pass < 3; ++pass) {
         RECT client{};
         GetClientRect(handle_, &client);
+        const LONG style = GetWindowLongW(handle_, GWL_STYLE);
         SCROLLINFO info{};
         info.cbSize = sizeof info;
         info.fMask = SIF_RANGE | SIF_PAGE;
-        info.nMax = extent_.cx - 1;
-        info.nPage = static_cast<UINT>(client.right);
-        SetScrollInfo(handle_, SB_HORZ, &info, TRUE);
-        info.nMax = extent_.cy - 1;
-        info.nPage = static_cast<UINT>(client.bottom);
-        SetScrollInfo(handle_, SB_VERT, &info, TRUE);
+        // A bar neither shown nor needed is left alone: setting it costs a repaint of the frame.
+        if (extent_.cx > client.right || (style & WS_HSCROLL) != 0) {
+            info.nMax = extent_.cx - 1;
+            info.nPage = static_cast<UINT>(client.right);
+            SetScrollInfo(handle_, SB_HORZ, &info, TRUE);
+        }
+        if (extent_.cy > client.bottom || (style & WS_VSCROLL) != 0) {
+            info.nMax = extent_.cy - 1;
+            info.nPage = static_cast<UINT>(client.bottom);
+            SetScrollInfo(handle_, SB_VERT, &info, TRUE);
+        }
         RECT after{};
         GetClientRect(handle_, &after);
         if (EqualRect(&client, &after)) {
@@ -482,10 +519,22 @@ LRESULT FormPeer::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
+// By the control's id, read in the process itself: a window property would cost a request to Wine's server
+// for each control made and each notification.
+ControlPeer* FormPeer::PeerOf(HWND control) const
+{
+    if (control == nullptr) {
+        return nullptr;
+    }
+    const auto index = static_cast<std::size_t>(GetDlgCtrlID(control) - kFirstControlId);
+    return index < controls_.size() && controls_[index]->Handle() == control ? controls_[index].get()
+                                                                             : nullptr;
+}
+
 void FormPeer::OnCommand(HWND control, UINT code)
 {
     // Enter and Escape in a field (IDOK, IDCANCEL, from no control) do nothing.
-    ControlPeer* peer = ControlPeer::OfWindow(control);
+    ControlPeer* peer = PeerOf(control);
     if (peer == nullptr) {
         return;
     }
@@ -510,7 +559,7 @@ void FormPeer::OnActivate(UINT state, bool minimized)
         if (lastFocus_ != nullptr && IsWindow(lastFocus_)) {
             SetFocus(lastFocus_);
         } else {
-            Enter(GetNextDlgTabItem(handle_, nullptr, FALSE));
+            Enter(firstTabStop_);
         }
     }
 }

@@ -46,18 +46,24 @@ public:
     // monitor it opens on.
     void Load(const FormLayout& layout);
 
-    // Creates a control of layout in the window, after Load, in tab order among the others, with a Peer
-    // (LabelPeer, EditPeer, ButtonPeer) behind it; returns the control the window code holds, owned by the
-    // form. Throws std::system_error where Windows refuses.
+    // Creates a control of layout in the window, after Load, with a Peer (LabelPeer, EditPeer, ButtonPeer)
+    // behind it, at its place at the form's scale in the form's font, and in tab order among the others once
+    // the window is shown; returns the control the window code holds, owned by the form. Throws
+    // std::system_error where Windows refuses.
     template <class Peer> auto* Add(const ControlLayout& layout)
     {
         // Room first, so that no window is left without its peer.
         controls_.reserve(controls_.size() + 1);
-        auto peer =
-            std::make_unique<Peer>(handle_, layout, kFirstControlId + static_cast<int>(controls_.size()));
+        auto peer = std::make_unique<Peer>(handle_, layout,
+                                           kFirstControlId + static_cast<int>(controls_.size()), scale_);
         auto* control = &peer->Control();
         controls_.push_back(std::move(peer));
-        Arrange();
+        // Ordered once, when the window is first shown: arranged after each control, the start took some 6 %
+        // longer under Wine (bench/windows/startup.sh).
+        arranged_ = false;
+        if (IsWindowVisible(handle_)) {
+            Arrange();
+        }
         return control;
     }
 
@@ -79,21 +85,18 @@ private:
     static constexpr int kFirstControlId = 100;
 
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    ControlPeer* PeerOf(HWND control) const;
     void OnCommand(HWND control, UINT code);
     void OnActivate(UINT state, bool minimized);
 
-    // How the controls grow at a resolution: by the font's height there over its height at 96 dpi.
-    struct Scale {
-        int numerator;
-        int denominator;
-    };
-
     static RECT OnWorkArea(POINT place, SIZE size, const RECT& work);
     SIZE SizeAt(UINT dpi) const;
-    Scale ScaleAt(UINT dpi) const;
+    // Returns how the controls grow at dpi (no font).
+    ControlScale ScaleAt(UINT dpi) const;
     void MakeFont(UINT dpi);
     void Arrange();
     void PlaceControls();
+    SIZE Extent() const;
     void UpdateScrollBars();
     void Scroll(int bar, UINT request);
     void Wheel(bool horizontal, int delta);
@@ -104,13 +107,13 @@ private:
 
     HWND handle_ = nullptr;
     bool mainForm_ = false;
+    bool arranged_ = false;
     UINT dpi_ = 96;
     int fontPixels_ = 0;
     std::wstring fontFace_;
-    HFONT font_ = nullptr;
     int lineHeight_ = 1;
-    int scaleNumerator_ = 1;
-    int scaleDenominator_ = 1;
+    // The controls' scale and the form's font, which it owns.
+    ControlScale scale_;
     SIZE extent_{0, 0};
     POINT offset_{0, 0};
     // What the wheel has turned short of a step, per bar.
@@ -120,6 +123,8 @@ private:
     RECT outer_{0, 0, 0, 0};
     bool placeOnRestore_ = false;
     HWND lastFocus_ = nullptr;
+    // Entered first: the first control in tab order, once arranged.
+    HWND firstTabStop_ = nullptr;
     std::vector<std::unique_ptr<ControlPeer>> controls_;
 };
 
