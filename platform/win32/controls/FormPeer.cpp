@@ -71,13 +71,6 @@ FormPeer::FormPeer()
     if (Application == nullptr) {
         throw std::system_error(ERROR_CANNOT_FIND_WND_CLASS, std::system_category(), "no TApplication");
     }
-    // At 0,0 and of no size until Load places it: made at the default size, which Wine makes large, a
-    // window took some milliseconds more.
-    CreateWindowExW(0, ApplicationPeer::Of(*Application).FormClass(), L"", kFormStyle, 0, 0, 0, 0, nullptr,
-                    nullptr, GetModuleHandleW(nullptr), this);
-    if (handle_ == nullptr) {
-        throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), "CreateWindowExW");
-    }
 }
 
 FormPeer::~FormPeer()
@@ -97,16 +90,18 @@ void FormPeer::Load(const FormLayout& layout)
     fontFace_ = ToUtf16(layout.fontFace);
     fontPixels_ = layout.fontPixels;
     const RECT designed{layout.left, layout.top, layout.left + layout.width, layout.top + layout.height};
-    SetWindowTextW(handle_, ToUtf16(layout.caption).c_str());
-    // On the monitor of its designed place first, so that the window has that monitor's resolution; made at
-    // 0,0, it is on the primary one. (Each question about monitors costs Wine requests to its server.)
+    // Made here, at its designed place and with its caption, so that it has the resolution of the monitor it
+    // opens on, and where it fits (at 96 dpi) needs no moving: moved or sized, a hidden window cost Wine some
+    // 40 requests to its server, about 1 % of the start (bench/windows/startup.sh).
+    CreateWindowExW(0, ApplicationPeer::Of(*Application).FormClass(), ToUtf16(layout.caption).c_str(),
+                    kFormStyle, designed.left, designed.top, Width(designed), Height(designed), nullptr,
+                    nullptr, GetModuleHandleW(nullptr), this);
+    if (handle_ == nullptr) {
+        throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), "CreateWindowExW");
+    }
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromRect(&designed, MONITOR_DEFAULTTONEAREST), &monitor);
-    if ((monitor.dwFlags & MONITORINFOF_PRIMARY) == 0) {
-        SetWindowPos(handle_, nullptr, designed.left, designed.top, Width(designed), Height(designed),
-                     SWP_NOZORDER | SWP_NOACTIVATE);
-    }
+    GetMonitorInfoW(MonitorFromWindow(handle_, MONITOR_DEFAULTTONEAREST), &monitor);
     dpi_ = GetDpiForWindow(handle_);
     MakeFont(dpi_);
     // The designed client area grows as the controls do, the frame is the resolution's; the window lies on
@@ -116,9 +111,7 @@ void FormPeer::Load(const FormLayout& layout)
                                       MulDiv(client.cy, scale_.numerator, scale_.denominator)},
                                  dpi_);
     outer_ = OnWorkArea(POINT{designed.left, designed.top}, outer, monitor.rcWork);
-    RECT now{};
-    GetWindowRect(handle_, &now);
-    if (!EqualRect(&outer_, &now)) {
+    if (!EqualRect(&outer_, &designed)) {
         SetWindowPos(handle_, nullptr, outer_.left, outer_.top, Width(outer_), Height(outer_),
                      SWP_NOZORDER | SWP_NOACTIVATE);
     }

@@ -28,8 +28,8 @@ namespace zelvano {
 // dialog does, it gives the focus back to the control that had it whenever it is activated again.
 class FormPeer {
 public:
-    // Creates the hidden, empty window; throws std::system_error where Windows refuses it, or where no
-    // application has registered the window's class.
+    // Makes the form, whose window Load makes; throws std::system_error where no application has registered
+    // the window's class.
     FormPeer();
     FormPeer(const FormPeer&) = delete;
     FormPeer& operator=(const FormPeer&) = delete;
@@ -39,11 +39,11 @@ public:
     // Returns the peer behind form.
     [[nodiscard]] static FormPeer& Of(TForm& form) { return *form.peer_; }
 
-    // Returns the window, or nullptr once it is destroyed.
+    // Returns the window, or nullptr before Load and once it is destroyed.
     [[nodiscard]] HWND Handle() const { return handle_; }
 
-    // Gives the window the caption and font of layout, and its place and size at the resolution of the
-    // monitor it opens on.
+    // Makes the hidden, empty window, once, with the caption and font of layout, its place and size at the
+    // resolution of the monitor it opens on; throws std::system_error where Windows refuses it.
     void Load(const FormLayout& layout);
 
     // Creates a control of layout in the window, after Load, with a Peer (LabelPeer, EditPeer, ButtonPeer)

@@ -3,7 +3,6 @@
 #include "platform/win32/errorbox/MessageText.h"
 
 #include <algorithm>
-#include <commctrl.h>
 
 namespace zelvano {
 
@@ -21,7 +20,10 @@ HWND MessageText::Create(HWND parent, int id, const std::wstring& text, HFONT fo
     }
     SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     auto* self = new MessageText(text, font, height);
-    SetWindowSubclass(window, &MessageText::Proc, 0, reinterpret_cast<DWORD_PTR>(self));
+    // Subclassed by its window procedure, as the layer's button is: the static's user data is free.
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    self->staticProc_ = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&MessageText::Proc)));
     if (scrolls) {
         RECT client{};
         GetClientRect(window, &client);
@@ -35,10 +37,9 @@ HWND MessageText::Create(HWND parent, int id, const std::wstring& text, HFONT fo
     return window;
 }
 
-LRESULT CALLBACK MessageText::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR /*id*/,
-                                   DWORD_PTR data) noexcept
+LRESULT CALLBACK MessageText::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept
 {
-    auto* self = reinterpret_cast<MessageText*>(data);
+    auto* self = reinterpret_cast<MessageText*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     const bool scrolls = (GetWindowLongW(window, GWL_STYLE) & WS_VSCROLL) != 0;
     switch (message) {
     case WM_PAINT:
@@ -59,7 +60,8 @@ LRESULT CALLBACK MessageText::Proc(HWND window, UINT message, WPARAM wParam, LPA
         self->Wheel(window, GET_WHEEL_DELTA_WPARAM(wParam));
         return 0;
     case WM_GETDLGCODE:
-        return DefSubclassProc(window, message, wParam, lParam) | (scrolls ? DLGC_WANTARROWS : 0);
+        return CallWindowProcW(self->staticProc_, window, message, wParam, lParam) |
+               (scrolls ? DLGC_WANTARROWS : 0);
     case WM_KEYDOWN: {
         const UINT requests[][2] = {{VK_UP, SB_LINEUP},     {VK_DOWN, SB_LINEDOWN}, {VK_PRIOR, SB_PAGEUP},
                                     {VK_NEXT, SB_PAGEDOWN}, {VK_HOME, SB_TOP},      {VK_END, SB_BOTTOM}};
@@ -80,14 +82,17 @@ LRESULT CALLBACK MessageText::Proc(HWND window, UINT message, WPARAM wParam, LPA
     case WM_KILLFOCUS:
         InvalidateRect(window, nullptr, FALSE);
         break;
-    case WM_NCDESTROY:
-        RemoveWindowSubclass(window, &MessageText::Proc, 0);
+    case WM_NCDESTROY: {
+        const WNDPROC base = self->staticProc_;
+        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(base));
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
         delete self;
-        return DefWindowProcW(window, message, wParam, lParam);
+        return CallWindowProcW(base, window, message, wParam, lParam);
+    }
     default:
         break;
     }
-    return DefSubclassProc(window, message, wParam, lParam);
+    return CallWindowProcW(self->staticProc_, window, message, wParam, lParam);
 }
 
 // As the static paints itself, in the colours its parent gives, the text moved up by the scroll position; a

@@ -32,8 +32,7 @@ private:
     {
     }
 
-    static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                 DWORD_PTR data) noexcept;
+    static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
     void Paint(HWND window) const;
     void ScrollTo(HWND window, int position) const;
     void Scroll(HWND window, UINT request) const;
@@ -44,6 +43,7 @@ private:
     HFONT font_;
     int height_;
     int wheel_ = 0;
+    WNDPROC staticProc_ = nullptr;
 };
 
 } // namespace zelvano
