@@ -19,8 +19,9 @@ public:
     ~TForm() override;
 
 protected:
-    // Creates the window, hidden and empty until its stored layout fills it. Throws std::system_error where
-    // the platform refuses a window.
+    // Makes the form, hidden and empty until its stored layout fills it; the platform's window is made here
+    // or when the layout is loaded. Throws std::system_error, here or then, where the platform refuses a
+    // window.
     TForm();
 
     // Returns the platform's window behind the form, for the one piece of window code that builds on the

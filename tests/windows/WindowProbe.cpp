@@ -4,17 +4,31 @@
 // interface any program may use, and starts programs with a show request. One command a run:
 //   WindowProbe window CLASS [DPI]     the top-level window of that class: its state and each child's, a
 //                                      label with its caption's size in the design font at DPI (96)
-//   WindowProbe dpichanged CLASS DPI LEFT TOP WIDTH HEIGHT
-//                                      tells that window its resolution is now DPI, with that rectangle
+//   WindowProbe frame CLASS DPI        the frame's thickness (left top right bottom) that window's style has
+//   at
+//                                      DPI, as Windows computes it
+//   WindowProbe dpichanged CLASS DPI LEFT TOP [WIDTH HEIGHT]
+//                                      tells that window its resolution is now DPI, with a rectangle at LEFT
+//                                      TOP of the size it asks for there (or of that size); prints it
+//   WindowProbe unpainted CLASS        how many pixels of that window's client area the screen shows
+//   otherwise
+//                                      than once the window is painted again whole, frames included, and
+//                                      where
 //   WindowProbe box CAPTION            the message box of that caption: its text as UTF-16 units, its owner,
-//                                      buttons and icon (the system's error or warning icon, by its pixels)
-//   WindowProbe accessible CLASS       each child's accessible role, name and value
+//                                      place, its monitor's work area, the text's place, client area, scroll
+//                                      bar and focus, buttons with their places and icon (the system's error
+//                                      or warning icon, by its pixels)
+//   WindowProbe shown CAPTION          a hash of what that box's text shows on the screen, once settled
+//   WindowProbe accessible CLASS [CAPTION]
+//                                      each child's accessible role, name and value
 //   WindowProbe menu                   whether a popup menu is shown
 //   WindowProbe resources PROGRAM      the icon's sizes, the version's texts and the manifest, as Explorer
 //                                      reads them from the file
 //   WindowProbe copy UNIT...           puts UTF-16 units (hexadecimal) on the clipboard as text
+//   WindowProbe fill COUNT UNIT...     puts them there COUNT times over
 //   WindowProbe start SHOW PROGRAM     starts PROGRAM with that show command; ends with its exit code
 // Texts print as UTF-8 between quotes; the exit code is 1 where the window is not there.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <oleacc.h>
@@ -137,6 +151,20 @@ int Window(const wchar_t* windowClass, int dpi)
     return 0;
 }
 
+int Frame(const wchar_t* windowClass, UINT dpi)
+{
+    HWND window = FindWindowW(windowClass, nullptr);
+    if (window == nullptr) {
+        return 1;
+    }
+    const auto style = static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE)) & ~(WS_HSCROLL | WS_VSCROLL);
+    RECT frame{0, 0, 0, 0};
+    AdjustWindowRectExForDpi(&frame, style, FALSE, static_cast<DWORD>(GetWindowLongW(window, GWL_EXSTYLE)),
+                             dpi);
+    std::printf("frame %ld %ld %ld %ld\n", -frame.left, -frame.top, frame.right, frame.bottom);
+    return 0;
+}
+
 BOOL CALLBACK FindBoxText(HWND child, LPARAM result)
 {
     if (GetDlgCtrlID(child) == 0xFFFF) {
@@ -182,6 +210,94 @@ std::vector<DWORD> ShownPixels(HWND window, SIZE size)
     return pixels;
 }
 
+// Returns whether nothing of window and its children is left to paint.
+bool NothingToPaint(HWND window)
+{
+    if (GetUpdateRect(window, nullptr, FALSE)) {
+        return false;
+    }
+    for (HWND child = GetWindow(window, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (GetUpdateRect(child, nullptr, FALSE)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Returns what the screen shows of window's client area once its thread has handled what came before, nothing
+// is left to paint and the screen shows the same twice in a row (Wine puts a window's pixels on the screen
+// when its thread next waits), the caret's blinking left out; empty where that does not come within 10 s.
+std::vector<DWORD> SettledPixels(HWND window)
+{
+    RECT client{};
+    GetClientRect(window, &client);
+    const SIZE size{client.right, client.bottom};
+    std::vector<DWORD> last;
+    for (const DWORD deadline = GetTickCount() + 10000; GetTickCount() < deadline; Sleep(20)) {
+        DWORD_PTR ignored = 0;
+        SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_BLOCK, 5000, &ignored);
+        if (!NothingToPaint(window)) {
+            continue;
+        }
+        std::vector<DWORD> pixels = ShownPixels(window, size);
+        GUITHREADINFO thread{};
+        thread.cbSize = sizeof thread;
+        GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread);
+        if (thread.hwndCaret != nullptr) {
+            RECT caret = thread.rcCaret;
+            MapWindowPoints(thread.hwndCaret, window, reinterpret_cast<POINT*>(&caret), 2);
+            for (LONG y = std::max(caret.top - 1, 0L); y < std::min(caret.bottom + 1, size.cy); ++y) {
+                for (LONG x = std::max(caret.left - 1, 0L); x < std::min(caret.right + 1, size.cx); ++x) {
+                    pixels[static_cast<std::size_t>(y * size.cx + x)] = 0;
+                }
+            }
+        }
+        if (pixels == last) {
+            return pixels;
+        }
+        last = std::move(pixels);
+    }
+    return {};
+}
+
+// Compares what the screen shows of the window's client area with what it shows once the window and its
+// children are painted again whole, their frames included.
+int Unpainted(const wchar_t* windowClass)
+{
+    HWND window = FindWindowW(windowClass, nullptr);
+    if (window == nullptr) {
+        return 1;
+    }
+    RECT client{};
+    GetClientRect(window, &client);
+    const std::vector<DWORD> shown = SettledPixels(window);
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    const std::vector<DWORD> painted = SettledPixels(window);
+    if (shown.empty() || painted.empty() || shown.size() != painted.size()) {
+        std::fprintf(stderr, "the window never settled\n");
+        return 1;
+    }
+    long count = 0;
+    RECT where{client.right, client.bottom, 0, 0};
+    for (LONG y = 0; y < client.bottom; ++y) {
+        for (LONG x = 0; x < client.right; ++x) {
+            const std::size_t i = static_cast<std::size_t>(y * client.right + x);
+            if (shown[i] != painted[i]) {
+                ++count;
+                where = RECT{std::min(where.left, x), std::min(where.top, y), std::max(where.right, x + 1),
+                             std::max(where.bottom, y + 1)};
+            }
+        }
+    }
+    std::printf("unpainted %ld", count);
+    if (count > 0) {
+        std::printf(" within %ld %ld %ld %ld", where.left, where.top, where.right - where.left,
+                    where.bottom - where.top);
+    }
+    std::printf("\n");
+    return 0;
+}
+
 // Returns icon as an icon control of size draws it over background.
 std::vector<DWORD> DrawnPixels(HICON icon, SIZE size, DWORD background)
 {
@@ -217,12 +333,42 @@ const char* IconName(HWND control)
     const std::vector<DWORD> shown = ShownPixels(control, size);
     const std::pair<const char*, const wchar_t*> icons[] = {{"error", IDI_ERROR}, {"warning", IDI_WARNING}};
     for (const auto& [name, id] : icons) {
-        const std::vector<DWORD> drawn = DrawnPixels(LoadIconW(nullptr, id), size, shown.front());
+        // The system's icon in the control's size, as a box at any resolution takes it.
+        auto* system =
+            static_cast<HICON>(LoadImageW(nullptr, id, IMAGE_ICON, size.cx, size.cy, LR_DEFAULTCOLOR));
+        const std::vector<DWORD> drawn = DrawnPixels(system, size, shown.front());
+        DestroyIcon(system);
         if (drawn == shown) {
             return name;
         }
     }
     return "other";
+}
+
+void PrintRect(const char* what, const RECT& rect)
+{
+    std::printf("%s %ld %ld %ld %ld\n", what, rect.left, rect.top, rect.right - rect.left,
+                rect.bottom - rect.top);
+}
+
+// Prints a hash of what the screen shows of the text of the box of that caption, once it has settled.
+int Shown(const wchar_t* caption)
+{
+    HWND box = FindWindowW(L"#32770", caption);
+    HWND text = box != nullptr ? GetDlgItem(box, 0xFFFF) : nullptr;
+    if (text == nullptr) {
+        return 1;
+    }
+    const std::vector<DWORD> pixels = SettledPixels(text);
+    if (pixels.empty()) {
+        return 1;
+    }
+    unsigned long long hash = 14695981039346656037ULL;
+    for (const DWORD pixel : pixels) {
+        hash = (hash ^ pixel) * 1099511628211ULL;
+    }
+    std::printf("shown %016llX\n", hash);
+    return 0;
 }
 
 int Box(const wchar_t* caption)
@@ -236,10 +382,32 @@ int Box(const wchar_t* caption)
     HWND owner = GetWindow(box, GW_OWNER);
     std::printf("text %s\n", Units(text).c_str());
     std::printf("owner %s\n", owner == nullptr ? "none" : IsWindowEnabled(owner) ? "enabled" : "disabled");
+    RECT rect{};
+    GetWindowRect(box, &rect);
+    PrintRect("outer", rect);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(box, MONITOR_DEFAULTTONEAREST), &monitor);
+    PrintRect("work", monitor.rcWork);
+    if (HWND shown = GetDlgItem(box, 0xFFFF)) {
+        GetWindowRect(shown, &rect);
+        PrintRect("textplace", rect);
+        // Its scroll position cannot be read from another process under Wine: "shown" tells what it shows.
+        RECT client{};
+        GetClientRect(shown, &client);
+        std::printf("textclient %ld %ld\n", client.right, client.bottom);
+        std::printf("textscrolls %s\n", (GetWindowLongW(shown, GWL_STYLE) & WS_VSCROLL) != 0 ? "yes" : "no");
+        GUITHREADINFO thread{};
+        thread.cbSize = sizeof thread;
+        GetGUIThreadInfo(GetWindowThreadProcessId(box, nullptr), &thread);
+        std::printf("textfocus %s\n", thread.hwndFocus == shown ? "yes" : "no");
+    }
     const char* icon = "none";
     for (HWND child = GetWindow(box, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
         if (ClassName(child) == L"Button" && IsWindowVisible(child)) {
             std::printf("button %s\n", Quoted(WindowText(child)).c_str());
+            GetWindowRect(child, &rect);
+            PrintRect("buttonplace", rect);
         }
         if (ClassName(child) == L"Static" && (GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON &&
             IsWindowVisible(child)) {
@@ -250,9 +418,9 @@ int Box(const wchar_t* caption)
     return 0;
 }
 
-int Accessible(const wchar_t* windowClass)
+int Accessible(const wchar_t* windowClass, const wchar_t* caption)
 {
-    HWND window = FindWindowW(windowClass, nullptr);
+    HWND window = FindWindowW(windowClass, caption);
     if (window == nullptr) {
         return 1;
     }
@@ -347,10 +515,12 @@ int Resources(const wchar_t* program)
     return 0;
 }
 
-// Tells the window of that class that its screen's resolution is now dpi and its rectangle at it suggested,
-// as Windows does when the resolution changes or the window moves to a screen of another. The rectangle is
-// written into the window's process, where the message's pointer must point.
-int DpiChanged(const wchar_t* windowClass, WORD dpi, RECT suggested)
+// Tells the window of that class that its screen's resolution is now dpi, as Windows does when the resolution
+// changes or the window moves to a screen of another: first asks the window for its size at dpi
+// (WM_GETDPISCALEDSIZE), taking its size scaled by the change of resolution where it gives none, unless a
+// size is given; then suggests the rectangle of that size at place (WM_DPICHANGED), and prints it. What the
+// messages point to is written into the window's process, where their pointers must point.
+int DpiChanged(const wchar_t* windowClass, WORD dpi, POINT place, const SIZE* given)
 {
     HWND window = FindWindowW(windowClass, nullptr);
     if (window == nullptr) {
@@ -358,24 +528,48 @@ int DpiChanged(const wchar_t* windowClass, WORD dpi, RECT suggested)
     }
     DWORD processId = 0;
     GetWindowThreadProcessId(window, &processId);
-    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, processId);
-    void* remote = process != nullptr ? VirtualAllocEx(process, nullptr, sizeof suggested,
+    HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId);
+    void* remote = process != nullptr ? VirtualAllocEx(process, nullptr, sizeof(RECT),
                                                        MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE)
                                       : nullptr;
-    if (remote == nullptr || !WriteProcessMemory(process, remote, &suggested, sizeof suggested, nullptr)) {
+    if (remote == nullptr) {
+        return 1;
+    }
+    SIZE size{};
+    if (given != nullptr) {
+        size = *given;
+    } else {
+        RECT outer{};
+        GetWindowRect(window, &outer);
+        const auto now = static_cast<int>(GetDpiForWindow(window));
+        size = SIZE{MulDiv(outer.right - outer.left, dpi, now), MulDiv(outer.bottom - outer.top, dpi, now)};
+        SIZE asked = size;
+        if (WriteProcessMemory(process, remote, &asked, sizeof asked, nullptr) &&
+            SendMessageW(window, WM_GETDPISCALEDSIZE, dpi, reinterpret_cast<LPARAM>(remote)) != 0 &&
+            ReadProcessMemory(process, remote, &asked, sizeof asked, nullptr)) {
+            size = asked;
+        }
+    }
+    const RECT suggested{place.x, place.y, place.x + size.cx, place.y + size.cy};
+    if (!WriteProcessMemory(process, remote, &suggested, sizeof suggested, nullptr)) {
         return 1;
     }
     SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(remote));
     VirtualFreeEx(process, remote, 0, MEM_RELEASE);
     CloseHandle(process);
+    std::printf("suggested %ld %ld %ld %ld\n", suggested.left, suggested.top, size.cx, size.cy);
     return 0;
 }
 
-int Copy(int count, wchar_t** units)
+int Copy(int count, wchar_t** units, long times = 1)
 {
-    std::wstring text;
+    std::wstring unit;
     for (int i = 0; i < count; ++i) {
-        text += static_cast<wchar_t>(std::wcstoul(units[i], nullptr, 16));
+        unit += static_cast<wchar_t>(std::wcstoul(units[i], nullptr, 16));
+    }
+    std::wstring text;
+    for (long i = 0; i < times; ++i) {
+        text += unit;
     }
     HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
     auto* data = static_cast<wchar_t*>(GlobalLock(memory));
@@ -418,19 +612,29 @@ int wmain(int argc, wchar_t** argv)
     if (command == L"window" && (argc == 3 || argc == 4)) {
         return Window(argv[2], argc == 4 ? static_cast<int>(std::wcstol(argv[3], nullptr, 10)) : 96);
     }
-    if (command == L"dpichanged" && argc == 8) {
-        long numbers[5];
-        for (int i = 0; i < 5; ++i) {
+    if (command == L"frame" && argc == 4) {
+        return Frame(argv[2], static_cast<UINT>(std::wcstoul(argv[3], nullptr, 10)));
+    }
+    if (command == L"dpichanged" && (argc == 6 || argc == 8)) {
+        long numbers[5] = {};
+        for (int i = 0; i < argc - 3; ++i) {
             numbers[i] = std::wcstol(argv[3 + i], nullptr, 10);
         }
-        return DpiChanged(argv[2], static_cast<WORD>(numbers[0]),
-                          RECT{numbers[1], numbers[2], numbers[1] + numbers[3], numbers[2] + numbers[4]});
+        const SIZE given{numbers[3], numbers[4]};
+        return DpiChanged(argv[2], static_cast<WORD>(numbers[0]), POINT{numbers[1], numbers[2]},
+                          argc == 8 ? &given : nullptr);
+    }
+    if (command == L"unpainted" && argc == 3) {
+        return Unpainted(argv[2]);
+    }
+    if (command == L"shown" && argc == 3) {
+        return Shown(argv[2]);
     }
     if (command == L"box" && argc == 3) {
         return Box(argv[2]);
     }
-    if (command == L"accessible" && argc == 3) {
-        return Accessible(argv[2]);
+    if (command == L"accessible" && (argc == 3 || argc == 4)) {
+        return Accessible(argv[2], argc == 4 ? argv[3] : nullptr);
     }
     if (command == L"menu") {
         HWND menu = FindWindowW(L"#32768", nullptr);
@@ -442,10 +646,15 @@ int wmain(int argc, wchar_t** argv)
     if (command == L"copy") {
         return Copy(argc - 2, argv + 2);
     }
+    if (command == L"fill" && argc > 3) {
+        return Copy(argc - 3, argv + 3, std::wcstol(argv[2], nullptr, 10));
+    }
     if (command == L"start" && argc == 4) {
         return Start(std::wcstol(argv[2], nullptr, 10), argv[3]);
     }
-    std::fprintf(stderr,
-                 "usage: WindowProbe window|dpichanged|box|accessible|menu|resources|copy|start ...\n");
+    std::fprintf(
+        stderr,
+        "usage: WindowProbe "
+        "window|frame|dpichanged|unpainted|shown|box|accessible|menu|resources|copy|fill|start ...\n");
     return 2;
 }

@@ -3,11 +3,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # zelvano.exe under Wine as a user meets it: the window's place, look and
 # initial state, conversions by click, Space and Enter on the button, the
-# keys that do nothing, the focus keys, and closing with exit code 0.
+# keys that do nothing, the focus keys, a press on the button released off
+# it, and closing with exit code 0.
 # Usage: conversion.sh PROGRAM PROBE
 source "$(dirname "$0")/lib.sh"
 PROBE=$2
 start_wine
+# Two presses within five seconds at one place are a double click, so that
+# the presses below are one whatever the pace of the test.
+wine reg add 'HKCU\Control Panel\Mouse' /v DoubleClickSpeed /d 5000 /f >/dev/null 2>&1 ||
+    fail "the prefix takes no double-click time"
 start_exe "$1"
 
 expect "caption" "$(line caption)" "\"$CAPTION\""
@@ -107,6 +112,21 @@ xdotool key shift+F10
 wait_until 10 probe menu || fail "Shift+F10 opened no menu"
 xdotool key Escape
 wait_until 10 sh -c "! wine '$PROBE' menu" || fail "the menu stayed open"
+
+# A press on the button released off it gives the button the focus without
+# a click, every time, whatever moved the focus away before: the platform's
+# button takes the focus on each press, the second of a double click too.
+read -r bx by bw bh <<<"$(bounds "$BUTTON1")"
+read -r _ _ _ ox oy <<<"$(line client)"
+for keys in Right Tab shift+Tab Left "Tab Tab"; do
+    xdotool mousemove --window "$MAIN" $((ox + bx + bw / 2)) $((oy + by + bh / 2)) mousedown 1 \
+        mousemove --window "$MAIN" $((ox + 400)) $((oy + by + bh / 2)) mouseup 1
+    wait_state 10 '^control Button .* focus'
+    # shellcheck disable=SC2086 # the keys, one word each
+    xdotool key $keys
+    wait_state 10 '^control Edit .* focus'
+done
+expect "Edit2 after the presses" "$(field_text "$EDIT2")" "000FF"
 
 close_with_alt_f4 "$MAIN"
 expect_exit_code "$APP_PID" 0

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2027 Die Zelvano-Entwickler <zelvano@example.org>
 # SPDX-License-Identifier: GPL-3.0-or-later
-# zelvano.exe under Wine told by WM_DPICHANGED, as Windows tells a window
-# whose screen changes its resolution, that it is now 144 dpi, with a
-# rectangle suggested for it. Today's behaviour: the window takes the
-# suggested rectangle, makes its font for the new resolution (each label
-# sized to its caption in it) and places the controls scaled by the font's
-# height, with a scroll bar where they no longer fit that scrolls as far as
-# their new extent; told 96 dpi with its designed rectangle, it is as
-# designed again.
+# zelvano.exe under Wine told, as Windows tells a window whose screen changes
+# its resolution or which moves to a screen of another, that it is now 144
+# dpi. Asked for its size there (WM_GETDPISCALEDSIZE), it asks for its client
+# area grown as its controls grow with the frame of the new resolution; given
+# that rectangle (WM_DPICHANGED), it makes its font for the new resolution
+# (each label sized to its caption in it) and shows every control at its
+# place scaled by the font's height, with no scroll bars. Told 96 dpi, it asks
+# for and takes its designed rectangle again. Given a rectangle smaller than
+# it asked for, it takes it, with a scroll bar that scrolls as far as the
+# controls' new extent, and which the wheel turns where it is the only one.
+# Wine sends neither message itself: the probe sends them as Windows does.
 # Usage: dpi_change.sh PROGRAM PROBE
 source "$(dirname "$0")/lib.sh"
 PROBE=$2
@@ -35,30 +38,57 @@ expect_layout()
     expect "$1: Edit3" "$(bounds "$EDIT3")" "$(scaled 293 56 217 21)"
     expect "$1: Button1" "$(bounds "$BUTTON1")" "$(scaled 20 105 141 25)"
 }
+# dpi_changed DPI LEFT TOP [WIDTH HEIGHT]: the probe's messages; the
+# rectangle suggested goes to SUGGESTED.
+dpi_changed()
+{
+    SUGGESTED=$(probe dpichanged "$FORM_CLASS" "$@" | sed -n 's/^suggested //p')
+    [ -n "$SUGGESTED" ] || fail "the probe could not send WM_DPICHANGED"
+}
 
-probe dpichanged "$FORM_CLASS" 144 369 269 700 300 || fail "the probe could not send WM_DPICHANGED"
-wait_state 20 '^outer 369 269 700 300$'
+# At a place where the larger window fits: openbox would move it onto the
+# screen.
+dpi_changed 144 100 100
 EXTENT_DPI=144
 wait_until 10 labels_fit || fail "the labels do not fit their captions at 144 dpi: $STATE"
 read -r _ _ _ _ _ _ SCALE_TO _ <<<"$(control "$LABEL1")"
 [ "$SCALE_TO" -gt "$SCALE_FROM" ] || fail "the font did not grow: $SCALE_TO pixels high, $SCALE_FROM before"
+read -r _ l96 t96 r96 b96 <<<"$(probe frame "$FORM_CLASS" 96)"
+read -r _ l t r b <<<"$(probe frame "$FORM_CLASS" 144)"
+expect "the rectangle asked for at 144 dpi" "$SUGGESTED" \
+    "100 100 $(($(scale $((601 - l96 - r96))) + l + r)) $(($(scale $((230 - t96 - b96))) + t + b))"
+wait_state 20 "^outer $SUGGESTED\$"
+wait_state 10 '^scrollbars$'
 expect_layout "at 144 dpi"
-# The rectangle is as high as the scaled controls need, not as wide.
-wait_state 10 '^scrollbars horizontal$'
-bar_geometry
-if [ "$(scale 130)" -gt "$CLIENT_H" ] || [ "$(scale 510)" -le "$CLIENT_W" ]; then
-    fail "the face's size makes the rectangle tell nothing: $STATE"
-fi
-# shellcheck disable=SC2046 # the points' coordinates
-drag $(on_horizontal_bar $((H_BAR + 3))) $(on_horizontal_bar $((CLIENT_W - 2)))
-expect_offset "the thumb dragged to the end" $(($(scale 510) - CLIENT_W)) 0
 
-probe dpichanged "$FORM_CLASS" 96 369 269 601 230 || fail "the probe could not send WM_DPICHANGED"
+dpi_changed 96 369 269
+expect "the rectangle asked for at 96 dpi again" "$SUGGESTED" "369 269 601 230"
 wait_state 20 '^outer 369 269 601 230$'
 EXTENT_DPI=96 SCALE_TO=$SCALE_FROM
 wait_until 10 labels_fit || fail "the labels do not fit their captions at 96 dpi: $STATE"
 wait_state 10 '^scrollbars$'
 expect_layout "at 96 dpi again"
+
+# Smaller than asked for: as high as the scaled controls need, not as wide.
+dpi_changed 144 100 100 700 300
+wait_state 20 '^outer 100 100 700 300$'
+EXTENT_DPI=144
+wait_until 10 labels_fit || fail "the labels do not fit their captions at 144 dpi: $STATE"
+read -r _ _ _ _ _ _ SCALE_TO _ <<<"$(control "$LABEL1")"
+expect_layout "in a smaller rectangle at 144 dpi"
+wait_state 10 '^scrollbars horizontal$'
+bar_geometry
+if [ "$(scale 130)" -gt "$CLIENT_H" ] || [ "$(scale 510)" -le "$CLIENT_W" ]; then
+    fail "the face's size makes the rectangle tell nothing: $STATE"
+fi
+range_x=$(($(scale 510) - CLIENT_W))
+# shellcheck disable=SC2046 # the points' coordinates
+drag $(on_horizontal_bar $((H_BAR + 3))) $(on_horizontal_bar $((CLIENT_W - 2)))
+expect_offset "the thumb dragged to the end" "$range_x" 0
+# A notch of the wheel forward: three lines to the left.
+xdotool mousemove --window "$MAIN" $((ORIGIN_X + CLIENT_W / 2)) $((ORIGIN_Y + CLIENT_H / 2)) click 4
+back=$((range_x > 3 * SCALE_TO ? range_x - 3 * SCALE_TO : 0))
+expect_offset "a notch of the wheel with only the horizontal bar" "$back" 0
 
 close_with_alt_f4 "$MAIN"
 expect_exit_code "$APP_PID" 0

@@ -29,16 +29,30 @@ cleanup_wine()
 }
 trap cleanup_wine EXIT
 
-# start_wine: a display, a window manager and a fresh prefix in which the X
-# window of a Windows window is that window's whole rectangle, frame and
-# title bar drawn by Wine.
+# start_wine [WIDTHxHEIGHT]: a display (1280x1024 unless given), a window
+# manager and a fresh prefix (start_prefix).
 start_wine()
 {
-    start_display
+    start_display "$@"
     start_wm
+    start_prefix
+}
+
+# start_prefix: a fresh prefix in which the X window of a Windows window is
+# that window's whole rectangle, frame and title bar drawn by Wine.
+start_prefix()
+{
     wine wineboot -i >"$WORK/wineboot.log" 2>&1 || fail "wineboot failed: $(cat "$WORK/wineboot.log")"
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1 ||
         fail "the prefix takes no settings"
+}
+
+# set_dpi DPI: the prefix's screen resolution, for the programs started
+# after.
+set_dpi()
+{
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1 ||
+        fail "the prefix takes no resolution"
 }
 
 # probe ARGS...: runs the window probe; its lines without Windows' line ends.
@@ -169,24 +183,64 @@ units()
         sed 's/\(....\)/\1 /g; s/ $//' | tr a-f A-F
 }
 
-# box_shows TEXT KEY: waits for the error box captioned BOX_TITLE, checks
-# that it shows TEXT with OK and the error icon while the main window is
-# disabled, and dismisses it with KEY.
+# box_shows TEXT KEY: box_opens TEXT, then dismisses the box with KEY.
 box_shows()
 {
-    local text=$1 key=$2 box
+    box_opens "$1"
+    box_dismiss "$2"
+}
+
+# box_opens TEXT: waits for the error box captioned BOX_TITLE and checks
+# that it shows TEXT with OK and the error icon while the main window is
+# disabled, lies on the work area with OK in it, and has the keyboard focus;
+# BOX is then what the probe reads of it.
+box_opens()
+{
+    local text=$1 box
     wait_until 20 box_state || fail "no error box with the caption '$BOX_TITLE': $(probe box "$BOX_TITLE" 2>&1)"
     # Once drawn, the picture is one of the system's, and the error one.
-    wait_until 20 box_icon_drawn || fail "the box shows neither the error nor the warning icon: $BOX"
-    expect "box text" "$(sed -n 's/^text //p' <<<"$BOX")" "$(units "$text")"
-    expect "main window while the box is shown" "$(sed -n 's/^owner //p' <<<"$BOX")" disabled
-    expect "buttons" "$(grep '^button' <<<"$BOX")" 'button "OK"'
-    expect "icon" "$(sed -n 's/^icon //p' <<<"$BOX")" error
+    wait_until 20 box_icon_drawn || fail "the box shows neither the error nor the warning icon: $(box_lines)"
+    expect "box text" "$(box_line text)" "$(units "$text")"
+    expect "main window while the box is shown" "$(box_line owner)" disabled
+    expect "buttons" "$(grep '^button ' <<<"$BOX")" 'button "OK"'
+    expect "icon" "$(box_line icon)" error
+    within "the box" "$(box_line outer)" "$(box_line work)"
+    within "OK" "$(box_line buttonplace)" "$(box_line outer)"
     box=$(xdotool search --name "^${BOX_TITLE}\$" | head -n 1)
     [ -n "$box" ] || fail "no X window titled '$BOX_TITLE'"
     wait_until 20 has_focus "$box" || fail "the error box did not get the keyboard focus"
-    xdotool key "$key"
-    wait_until 20 no_box || fail "the box stayed open"
+}
+
+# box_dismiss KEY: the key, after which the box must go.
+box_dismiss()
+{
+    xdotool key "$1"
+    wait_until 20 no_box || fail "the box stayed open after $1"
+}
+
+# box_line KEY: the line of BOX that begins with KEY, without it.
+box_line()
+{
+    sed -n "s/^$1 //p" <<<"$BOX" | head -n 1
+}
+
+# box_lines: BOX without its text, for a failure's message.
+box_lines()
+{
+    grep -v '^text ' <<<"$BOX"
+}
+
+# within WHAT "LEFT TOP WIDTH HEIGHT" "LEFT TOP WIDTH HEIGHT": the first
+# rectangle must lie in the second.
+within()
+{
+    local l t w h L T W H
+    read -r l t w h <<<"$2"
+    read -r L T W H <<<"$3"
+    if [ -z "$h" ] || [ -z "$H" ] || [ "$l" -lt "$L" ] || [ "$t" -lt "$T" ] ||
+        [ $((l + w)) -gt $((L + W)) ] || [ $((t + h)) -gt $((T + H)) ]; then
+        fail "$1 at '$2' is not within '$3'"
+    fi
 }
 
 # box_state: what the probe reads of the box captioned BOX_TITLE, into BOX.

@@ -4,21 +4,23 @@
 # The scroll bars of zelvano.exe under Wine at a screen resolution, used with
 # the mouse in a window made smaller than its controls: an arrow scrolls by a
 # line of the form's text (a label's height), a click beside the thumb by the
-# client area, and the thumb dragged to an end brings that end of the
-# controls into view; nothing scrolls past the controls' extent.
+# client area, the thumb dragged to an end brings that end of the controls
+# into view, a notch of the wheel scrolls by three lines (the horizontal
+# wheel by three characters, a line wide each); nothing scrolls past the
+# controls' extent, and nothing is left unpainted after scrolling.
 # Usage: scroll_bars.sh PROGRAM PROBE DPI
 source "$(dirname "$0")/lib.sh"
 PROBE=$2 dpi=$3
 start_wine
-wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1 ||
-    fail "the prefix takes no resolution"
+set_dpi "$dpi"
 start_exe "$1"
 read -r _ _ _ _ _ _ line _ _ designed <<<"$(control "$LABEL1")"
 [ "$dpi" -eq 96 ] && designed=$line
 SCALE_TO=$line SCALE_FROM=$designed
 
+read -r left top _ <<<"$(line outer)"
 xdotool windowsize "$MAIN" 240 160
-wait_state 20 '^outer 369 269 240 160$'
+wait_state 20 "^outer $left $top 240 160\$"
 wait_state 20 '^scrollbars horizontal vertical$'
 bar_geometry
 # How far the controls can scroll: the scaled right edge of Edit3 and bottom
@@ -29,13 +31,41 @@ if [ "$range_x" -le $((CLIENT_W + line)) ] || [ "$range_y" -le "$line" ]; then
 fi
 expect_offset "before scrolling" 0 0
 
+# wheel BUTTON: a notch of the wheel over the middle of the client area, 4
+# forward, 5 back, 6 left and 7 right.
+wheel()
+{
+    xdotool mousemove --window "$MAIN" $((ORIGIN_X + CLIENT_W / 2)) $((ORIGIN_Y + CLIENT_H / 2)) click "$1"
+}
+notch_y=$((3 * line < range_y ? 3 * line : range_y))
+wheel 5
+expect_offset "a notch of the wheel back" 0 "$notch_y"
+wheel 5
+expect_offset "a second notch back" 0 $((2 * notch_y < range_y ? 2 * notch_y : range_y))
+wheel 4
+wheel 4
+expect_offset "two notches forward" 0 0
+wheel 7
+expect_offset "a notch of the horizontal wheel to the right" $((3 * line)) 0
+wheel 6
+expect_offset "a notch to the left" 0 0
+
 # The thumbs, each dragged from its start to the far arrow and back.
 # shellcheck disable=SC2046 # the points' coordinates
 drag $(on_horizontal_bar $((H_BAR + 3))) $(on_horizontal_bar $((CLIENT_W - 2)))
 expect_offset "the horizontal thumb dragged to the end" "$range_x" 0
-# shellcheck disable=SC2046
-drag $(on_horizontal_bar $((CLIENT_W - H_BAR - 3))) $(on_horizontal_bar 2)
+# Back in small steps, each moving the controls by less than they are wide:
+# where they overlap a neighbour's place for a moment, that neighbour's
+# border must still be painted again.
+read -r x y <<<"$(on_horizontal_bar $((CLIENT_W - H_BAR - 3)))"
+steps=()
+for ((to = x - 10; to > ORIGIN_X + H_BAR; to -= 10)); do
+    steps+=(mousemove --window "$MAIN" "$to" "$y")
+done
+xdotool mousemove --window "$MAIN" "$x" "$y" mousedown 1 "${steps[@]}" \
+    mousemove --window "$MAIN" $((ORIGIN_X + 2)) "$y" mouseup 1
 expect_offset "the horizontal thumb dragged back" 0 0
+expect "what scrolling left unpainted" "$(probe unpainted "$FORM_CLASS")" "unpainted 0"
 # shellcheck disable=SC2046
 drag $(on_vertical_bar $((V_BAR + 3))) $(on_vertical_bar $((CLIENT_H - 2)))
 expect_offset "the vertical thumb dragged to the end" 0 "$range_y"
@@ -65,6 +95,7 @@ expect_offset "a page right" $((line + CLIENT_W)) "$top"
 # shellcheck disable=SC2046
 click_at $(on_horizontal_bar $((H_BAR / 2)))
 expect_offset "the left arrow" "$CLIENT_W" "$top"
+expect "what scrolling left unpainted" "$(probe unpainted "$FORM_CLASS")" "unpainted 0"
 # The controls moved together, each keeping its size.
 expect "Edit3 scrolled" "$(bounds "$EDIT3")" "$(
     read -r left top_edge w h <<<"$(scaled 293 56 217 21)"

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/win32/controls/ApplicationPeer.h"
 
-#include <commctrl.h>
 #include <system_error>
 
 #include "platform/win32/controls/FormPeer.h"
@@ -27,8 +26,6 @@ HICON LoadIconOfSize(HINSTANCE instance, const wchar_t* resource, int widthMetri
 ApplicationPeer::ApplicationPeer(const TResources& resources)
     : title_(ApplicationTitle())
 {
-    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&controls);
     HINSTANCE instance = GetModuleHandleW(nullptr);
     if (resources.MainIcon != nullptr) {
         icon_.reset(LoadIconOfSize(instance, resources.MainIcon, SM_CXICON, SM_CYICON));
@@ -64,7 +61,7 @@ void ApplicationPeer::Run(FormPeer& main)
     MSG message{};
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         HWND window = main.Handle();
-        if (window != nullptr && IsDialogMessageW(window, &message)) {
+        if (window != nullptr && (main.TakeWheel(message) || IsDialogMessageW(window, &message))) {
             continue;
         }
         TranslateMessage(&message);

@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/win32/controls/ButtonPeer.h"
 
-#include <commctrl.h>
-
 #include "platform/common/ExceptionBoundary.h"
 
 namespace zelvano {
@@ -22,17 +20,20 @@ bool IsArrow(WPARAM key)
 
 } // namespace
 
-ButtonPeer::ButtonPeer(HWND parent, const ControlLayout& layout, int id)
-    : ControlPeer(parent, layout, id, L"BUTTON", BS_PUSHBUTTON | BS_NOTIFY, 0)
+ButtonPeer::ButtonPeer(HWND parent, const ControlLayout& layout, int id, const ControlScale& scale)
+    : ControlPeer(parent, layout, id, L"BUTTON", BS_PUSHBUTTON, 0, Scaled(layout, scale), scale.font)
 {
-    // Only the button: under Wine, subclassing every control made the start some 15 % slower
-    // (bench/windows/startup.sh).
-    SetWindowSubclass(Handle(), &ButtonPeer::KeyProc, 0, reinterpret_cast<DWORD_PTR>(this));
+    // Subclassed by its window procedure, the peer in the window's user data: SetWindowSubclass reads a
+    // window property for every message, a request to Wine's server each (23 while the window opens).
+    SetWindowLongPtrW(Handle(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    buttonProc_ = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ButtonPeer::KeyProc)));
 }
 
 ButtonPeer::~ButtonPeer()
 {
-    RemoveWindowSubclass(Handle(), &ButtonPeer::KeyProc, 0);
+    SetWindowLongPtrW(Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(buttonProc_));
+    SetWindowLongPtrW(Handle(), GWLP_USERDATA, 0);
 }
 
 void ButtonPeer::Notify(UINT code)
@@ -43,16 +44,16 @@ void ButtonPeer::Notify(UINT code)
 }
 
 // The dialog keys would make Enter the default button's and move the arrows through the labels too; the
-// button takes both itself.
-LRESULT CALLBACK ButtonPeer::KeyProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR /*id*/,
-                                     DWORD_PTR data) noexcept
+// button takes both itself, and tells its form when it gets the focus.
+LRESULT CALLBACK ButtonPeer::KeyProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept
 {
-    auto* button = reinterpret_cast<ButtonPeer*>(data);
+    auto* button = reinterpret_cast<ButtonPeer*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    const auto base = [&] { return CallWindowProcW(button->buttonProc_, window, message, wParam, lParam); };
     switch (message) {
     case WM_GETDLGCODE:
         if (lParam != 0 && reinterpret_cast<const MSG*>(lParam)->message == WM_KEYDOWN &&
             (wParam == VK_RETURN || IsArrow(wParam))) {
-            return DefSubclassProc(window, message, wParam, lParam) | DLGC_WANTMESSAGE;
+            return base() | DLGC_WANTMESSAGE;
         }
         break;
     case WM_KEYDOWN:
@@ -73,10 +74,18 @@ LRESULT CALLBACK ButtonPeer::KeyProc(HWND window, UINT message, WPARAM wParam, L
             return 0;
         }
         break;
+    case WM_SETFOCUS: {
+        // BN_SETFOCUS, which BS_NOTIFY would send, told here: with BS_NOTIFY the second press of a double
+        // click only reports BN_DOUBLECLICKED, and neither takes the focus nor clicks.
+        const LRESULT result = base();
+        SendMessageW(GetParent(window), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(window), BN_SETFOCUS),
+                     reinterpret_cast<LPARAM>(window));
+        return result;
+    }
     default:
         break;
     }
-    return DefSubclassProc(window, message, wParam, lParam);
+    return base();
 }
 
 } // namespace zelvano

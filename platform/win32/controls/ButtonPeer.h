@@ -12,8 +12,8 @@ namespace zelvano {
 // focus along the tab order.
 class ButtonPeer : public ControlPeer {
 public:
-    // Creates the button of layout as a child of parent, with id as its control id.
-    explicit ButtonPeer(HWND parent, const ControlLayout& layout, int id);
+    // Creates the button of layout as a child of parent, with id as its control id, placed at scale.
+    explicit ButtonPeer(HWND parent, const ControlLayout& layout, int id, const ControlScale& scale);
     ~ButtonPeer() override;
 
     // Returns the button the window code holds.
@@ -26,10 +26,10 @@ public:
     void Notify(UINT code) override;
 
 private:
-    static LRESULT CALLBACK KeyProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                    DWORD_PTR data) noexcept;
+    static LRESULT CALLBACK KeyProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
 
     TButton control_{*this};
+    WNDPROC buttonProc_ = nullptr;
 };
 
 } // namespace zelvano

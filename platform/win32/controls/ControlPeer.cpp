@@ -8,43 +8,34 @@
 
 namespace zelvano {
 
-namespace {
-
-// The window property by which a control's window names its peer.
-constexpr wchar_t kPeerProperty[] = L"Zelvano.ControlPeer";
-
-} // namespace
-
 ControlPeer::ControlPeer(HWND parent, const ControlLayout& layout, int id, const wchar_t* windowClass,
-                         DWORD style, DWORD exStyle)
+                         DWORD style, DWORD exStyle, const RECT& bounds, HFONT font)
     : layout_(layout)
+    , placed_(bounds)
 {
     const DWORD tabStop = layout.tabOrder == kNoTabStop ? 0 : WS_TABSTOP;
-    handle_ = CreateWindowExW(exStyle, windowClass, ToUtf16(layout.text).c_str(),
-                              WS_CHILD | WS_VISIBLE | tabStop | style, layout.left, layout.top, layout.width,
-                              layout.height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                              GetModuleHandleW(nullptr), nullptr);
+    handle_ = CreateWindowExW(
+        exStyle, windowClass, ToUtf16(layout.text).c_str(), WS_CHILD | WS_VISIBLE | tabStop | style,
+        bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top, parent,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
     if (handle_ == nullptr) {
         throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), layout.name);
     }
-    SetPropW(handle_, kPeerProperty, this);
+    SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
 }
 
-ControlPeer::~ControlPeer()
+void ControlPeer::Place(const ControlScale& scale, POINT offset)
 {
-    RemovePropW(handle_, kPeerProperty);
+    placed_ = Bounds(scale);
+    SetWindowPos(handle_, nullptr, placed_.left - offset.x, placed_.top - offset.y,
+                 placed_.right - placed_.left, placed_.bottom - placed_.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-ControlPeer* ControlPeer::OfWindow(HWND window)
+RECT ControlPeer::Scaled(const ControlLayout& layout, const ControlScale& scale)
 {
-    return window != nullptr ? static_cast<ControlPeer*>(GetPropW(window, kPeerProperty)) : nullptr;
-}
-
-RECT ControlPeer::Bounds(int numerator, int denominator, HFONT /*font*/) const
-{
-    const auto scale = [&](int value) { return MulDiv(value, numerator, denominator); };
-    return RECT{scale(layout_.left), scale(layout_.top), scale(layout_.left + layout_.width),
-                scale(layout_.top + layout_.height)};
+    const auto scaled = [&](int value) { return MulDiv(value, scale.numerator, scale.denominator); };
+    return RECT{scaled(layout.left), scaled(layout.top), scaled(layout.left + layout.width),
+                scaled(layout.top + layout.height)};
 }
 
 } // namespace zelvano

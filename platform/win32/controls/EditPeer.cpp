@@ -18,8 +18,9 @@ std::wstring WindowText(HWND window)
 
 } // namespace
 
-EditPeer::EditPeer(HWND parent, const ControlLayout& layout, int id)
-    : ControlPeer(parent, layout, id, L"EDIT", ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE)
+EditPeer::EditPeer(HWND parent, const ControlLayout& layout, int id, const ControlScale& scale)
+    : ControlPeer(parent, layout, id, L"EDIT", ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE,
+                  Scaled(layout, scale), scale.font)
 {
 }
 

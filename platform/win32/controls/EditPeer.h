@@ -15,8 +15,9 @@ namespace zelvano {
 // a key does not type. Each change of its text calls the field's OnChange.
 class EditPeer : public ControlPeer {
 public:
-    // Creates the field of layout, with its initial text, as a child of parent, with id as its control id.
-    explicit EditPeer(HWND parent, const ControlLayout& layout, int id);
+    // Creates the field of layout, with its initial text, as a child of parent, with id as its control id,
+    // placed at scale.
+    explicit EditPeer(HWND parent, const ControlLayout& layout, int id, const ControlScale& scale);
 
     // Returns the field the window code holds.
     [[nodiscard]] TEdit& Control() { return control_; }

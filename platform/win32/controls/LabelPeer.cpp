@@ -4,28 +4,30 @@
 
 #include <string>
 
+#include "platform/win32/text/Utf16.h"
+
 namespace zelvano {
 
-LabelPeer::LabelPeer(HWND parent, const ControlLayout& layout, int id)
-    : ControlPeer(parent, layout, id, L"STATIC", SS_LEFT | SS_NOPREFIX, 0)
+LabelPeer::LabelPeer(HWND parent, const ControlLayout& layout, int id, const ControlScale& scale)
+    : ControlPeer(parent, layout, id, L"STATIC", SS_LEFT | SS_NOPREFIX, 0, TextBounds(layout, scale),
+                  scale.font)
 {
 }
 
-RECT LabelPeer::Bounds(int numerator, int denominator, HFONT font) const
+RECT LabelPeer::TextBounds(const ControlLayout& layout, const ControlScale& scale)
 {
-    RECT bounds = ControlPeer::Bounds(numerator, denominator, font);
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(Handle())) + 1, L'\0');
-    text.resize(
-        static_cast<std::size_t>(GetWindowTextW(Handle(), text.data(), static_cast<int>(text.size()))));
-    HDC dc = GetDC(Handle());
-    HGDIOBJ old = SelectObject(dc, font);
+    RECT bounds = Scaled(layout, scale);
+    const std::wstring text = ToUtf16(layout.text);
+    // A memory DC measures as the screen does, without a request to Wine's server.
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, scale.font);
     RECT extent{0, 0, 0, 0};
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &extent,
               DT_CALCRECT | DT_NOPREFIX | DT_SINGLELINE);
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
     SelectObject(dc, old);
-    ReleaseDC(Handle(), dc);
+    DeleteDC(dc);
     bounds.right = bounds.left + extent.right;
     bounds.bottom = bounds.top + metrics.tmHeight;
     return bounds;

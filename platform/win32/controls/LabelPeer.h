@@ -11,8 +11,8 @@ namespace zelvano {
 // "&" in it is a plain character.
 class LabelPeer : public ControlPeer {
 public:
-    // Creates the caption of layout as a child of parent, with id as its control id.
-    explicit LabelPeer(HWND parent, const ControlLayout& layout, int id);
+    // Creates the caption of layout as a child of parent, with id as its control id, placed at scale.
+    explicit LabelPeer(HWND parent, const ControlLayout& layout, int id, const ControlScale& scale);
 
     // Returns the label the window code holds.
     [[nodiscard]] TLabel& Control() { return control_; }
@@ -20,10 +20,15 @@ public:
     // Returns the peer behind label.
     [[nodiscard]] static LabelPeer& Of(TLabel& label) { return label.peer_; }
 
-    // Returns the scaled position with the size of the caption's text in font.
-    [[nodiscard]] RECT Bounds(int numerator, int denominator, HFONT font) const override;
+    // Returns the scaled position with the size of the caption's text in the scale's font.
+    [[nodiscard]] RECT Bounds(const ControlScale& scale) const override
+    {
+        return TextBounds(Layout(), scale);
+    }
 
 private:
+    static RECT TextBounds(const ControlLayout& layout, const ControlScale& scale);
+
     TLabel control_{*this};
 };
 
