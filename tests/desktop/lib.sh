@@ -200,7 +200,8 @@ field_text()
     copied ctrl+a ctrl+c
 }
 
-CAPTION='Zelvano  ;  Zahlentypen ineinander umwandeln'
+# The main window's caption; a room's test may start a program of its own instead.
+CAPTION=${CAPTION:-'Zelvano  ;  Zahlentypen ineinander umwandeln'}
 # Client-area points inside the controls, from the window's layout; the
 # scripts that source this file use them.
 # shellcheck disable=SC2034
