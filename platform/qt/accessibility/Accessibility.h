@@ -39,7 +39,8 @@ void Announce(QWidget& window, const QString& text);
 // Returns text without the marks of a mnemonic: "&&" is an ampersand, "&x" an x. Does not fail.
 [[nodiscard]] QString WithoutMnemonicMarks(QString text);
 
-// Returns point, in the screen's pixels, in Qt's coordinates on the widget's screen. Does not fail.
+// Returns the point in Qt's coordinates on the widget's screen whose Qt pixel holds point, a pixel of the
+// screen's: every screen pixel of a box ScreenPixels gives finds the box. Does not fail.
 [[nodiscard]] QPoint FromScreenPixels(const QWidget& widget, const QPoint& point);
 
 } // namespace zelvano
