@@ -78,9 +78,13 @@ void GiveInterface(const char* className, Create create)
 
 void Announce(QWidget& window, const QString& text)
 {
-    if (!QAccessible::isActive()) {
-        return;
+    if (QAccessible::isActive()) {
+        ShowAnnouncement(window, text);
     }
+}
+
+void ShowAnnouncement(QWidget& window, const QString& text)
+{
     const QString name = QStringLiteral("announcement");
     auto* note = window.findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
     if (note == nullptr) {

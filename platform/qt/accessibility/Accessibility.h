@@ -32,6 +32,10 @@ void GiveInterface(const char* className, QAccessibleInterface* (*create)(QObjec
 // while no assistive technology listens; does not fail.
 void Announce(QWidget& window, const QString& text);
 
+// Announce's work, done whether or not a tool listens (the room's tests have none): window's notification,
+// made once, holding text and shown afresh. Does not fail.
+void ShowAnnouncement(QWidget& window, const QString& text);
+
 // Returns rect, in Qt's coordinates on the widget's screen, in the screen's pixels, as AT-SPI gives
 // coordinates: Qt's AT-SPI bridge (6.4) hands Qt's device-independent ones on unchanged. Does not fail.
 [[nodiscard]] QRect ScreenPixels(const QWidget& widget, const QRectF& rect);
