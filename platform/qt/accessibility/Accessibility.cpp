@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <QVariant>
 #include <QWidget>
+#include <QtMath>
 
 #include "platform/qt/accessibility/ButtonAccessible.h"
 #include "platform/qt/accessibility/LabelAccessible.h"
@@ -77,9 +78,13 @@ void GiveInterface(const char* className, Create create)
 
 void Announce(QWidget& window, const QString& text)
 {
-    if (!QAccessible::isActive()) {
-        return;
+    if (QAccessible::isActive()) {
+        ShowAnnouncement(window, text);
     }
+}
+
+void ShowAnnouncement(QWidget& window, const QString& text)
+{
     const QString name = QStringLiteral("announcement");
     auto* note = window.findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
     if (note == nullptr) {
@@ -119,8 +124,14 @@ QString WithoutMnemonicMarks(QString text)
 QPoint FromScreenPixels(const QWidget& widget, const QPoint& point)
 {
     const QScreen* screen = widget.screen();
-    const QPointF corner = screen->geometry().topLeft();
-    return ((point - corner) / screen->devicePixelRatio() + corner).toPoint();
+    const QPoint corner = screen->geometry().topLeft();
+    const qreal ratio = screen->devicePixelRatio();
+    // The Qt pixel whose box, as ScreenPixels rounds its edges, holds the screen's pixel: the last one to
+    // start before the pixel's middle. Rounding the point instead gives a box's last screen pixel to its
+    // neighbour.
+    const auto back = [ratio](int pixels) { return qCeil((pixels + 0.5) / ratio) - 1; };
+    const QPoint offset = point - corner;
+    return corner + QPoint(back(offset.x()), back(offset.y()));
 }
 
 } // namespace zelvano

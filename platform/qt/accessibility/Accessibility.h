@@ -32,6 +32,10 @@ void GiveInterface(const char* className, QAccessibleInterface* (*create)(QObjec
 // while no assistive technology listens; does not fail.
 void Announce(QWidget& window, const QString& text);
 
+// Announce's work, done whether or not a tool listens (the room's tests have none): window's notification,
+// made once, holding text and shown afresh. Does not fail.
+void ShowAnnouncement(QWidget& window, const QString& text);
+
 // Returns rect, in Qt's coordinates on the widget's screen, in the screen's pixels, as AT-SPI gives
 // coordinates: Qt's AT-SPI bridge (6.4) hands Qt's device-independent ones on unchanged. Does not fail.
 [[nodiscard]] QRect ScreenPixels(const QWidget& widget, const QRectF& rect);
@@ -39,7 +43,8 @@ void Announce(QWidget& window, const QString& text);
 // Returns text without the marks of a mnemonic: "&&" is an ampersand, "&x" an x. Does not fail.
 [[nodiscard]] QString WithoutMnemonicMarks(QString text);
 
-// Returns point, in the screen's pixels, in Qt's coordinates on the widget's screen. Does not fail.
+// Returns the point in Qt's coordinates on the widget's screen whose Qt pixel holds point, a pixel of the
+// screen's: every screen pixel of a box ScreenPixels gives finds the box. Does not fail.
 [[nodiscard]] QPoint FromScreenPixels(const QWidget& widget, const QPoint& point);
 
 } // namespace zelvano

@@ -48,16 +48,8 @@ bool StaleActivation(const QAccessibleEvent& event, const QWidget& widget)
 
 void Filter(QAccessibleEvent* event)
 {
-    const auto* widget = qobject_cast<const QWidget*>(event->object());
-    if (widget != nullptr &&
-        (NeverShown(*widget) || ShownWithWindow(*event, *widget) || StaleActivation(*event, *widget))) {
+    if (!FilterUpdate(*event)) {
         return;
-    }
-    if (event->type() == QAccessible::Focus && QAccessible::isActive()) {
-        QAccessibleInterface* focus = event->accessibleInterface();
-        if (focus != nullptr && FocusReport::Send(*focus)) {
-            return;
-        }
     }
     // Qt hands an event to its bridge only while no handler is installed. Its table bookkeeping runs before
     // any handler and so twice; the program has no table.
@@ -73,6 +65,22 @@ void InstallUpdateFilter()
     QAccessible::installUpdateHandler(Filter);
     // Most of what is left of a screen reader's time is its calls' way to the program.
     PeerBus::Offer();
+}
+
+bool FilterUpdate(QAccessibleEvent& event)
+{
+    const auto* widget = qobject_cast<const QWidget*>(event.object());
+    if (widget != nullptr &&
+        (NeverShown(*widget) || ShownWithWindow(event, *widget) || StaleActivation(event, *widget))) {
+        return false;
+    }
+    if (event.type() == QAccessible::Focus) {
+        QAccessibleInterface* focus = event.accessibleInterface();
+        if (focus != nullptr && FocusReport::Send(*focus)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace zelvano
