@@ -462,7 +462,7 @@ LRESULT FormPeer::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         OnCommand(GET_WM_COMMAND_HWND(wParam, lParam), GET_WM_COMMAND_CMD(wParam, lParam));
         return 0;
     case WM_NEXTDLGCTL:
-        // The message's own flag: wParam is the control to enter, else whether to go back.
+        // No cracker: lParam's flag says whether wParam is the control to enter or the way to go.
         Enter(LOWORD(lParam) != 0 ? reinterpret_cast<HWND>(wParam)
                                   : GetNextDlgTabItem(handle_, GetFocus(), static_cast<BOOL>(wParam != 0)));
         return 0;
@@ -493,7 +493,7 @@ LRESULT FormPeer::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         *reinterpret_cast<SIZE*>(lParam) = SizeAt(static_cast<UINT>(wParam));
         return TRUE;
     case WM_DPICHANGED: {
-        // The new resolution, the same on both axes, and the window's rectangle at it.
+        // The new resolution, the same on both axes (the message has no cracker), and the window's rectangle.
         dpi_ = HIWORD(wParam);
         MakeFont(dpi_);
         const RECT* suggested = reinterpret_cast<const RECT*>(lParam);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 #include <vector>
+#include <windowsx.h>
 
 #include "platform/win32/errorbox/MessageText.h"
 #include "platform/win32/text/Utf16.h"
@@ -88,6 +89,7 @@ private:
             SetFocus(box->ok_);
             return FALSE;
         case WM_DPICHANGED:
+            // The new resolution, the same on both axes (the message has no cracker).
             box->Layout(HIWORD(wParam), reinterpret_cast<const RECT*>(lParam));
             return TRUE;
         case WM_MOUSEWHEEL:
@@ -96,7 +98,7 @@ private:
             return TRUE;
         case WM_COMMAND:
             // OK, Enter, Escape, Alt+F4 and the close button all end the box alike.
-            if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
+            if (const int id = GET_WM_COMMAND_ID(wParam, lParam); id == IDOK || id == IDCANCEL) {
                 EndDialog(dialog, IDOK);
                 return TRUE;
             }

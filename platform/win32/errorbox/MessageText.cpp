@@ -3,6 +3,7 @@
 #include "platform/win32/errorbox/MessageText.h"
 
 #include <algorithm>
+#include <windowsx.h>
 
 namespace zelvano {
 
@@ -54,7 +55,7 @@ LRESULT CALLBACK MessageText::Proc(HWND window, UINT message, WPARAM wParam, LPA
         // track a press on its frame.
         return DefWindowProcW(window, message, wParam, lParam);
     case WM_VSCROLL:
-        self->Scroll(window, LOWORD(wParam));
+        self->Scroll(window, GET_WM_VSCROLL_CODE(wParam, lParam));
         return 0;
     case WM_MOUSEWHEEL:
         self->Wheel(window, GET_WHEEL_DELTA_WPARAM(wParam));
