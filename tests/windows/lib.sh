@@ -324,22 +324,3 @@ drag()
 {
     xdotool mousemove --window "$MAIN" "$1" "$2" mousedown 1 mousemove --window "$MAIN" "$3" "$4" mouseup 1
 }
-
-# offset: how far the controls are scrolled, "X Y": Edit1's scaled design
-# place less its place now.
-offset()
-{
-    local x y
-    read -r x y _ <<<"$(bounds "$EDIT1")"
-    echo "$(($(scale 16) - x)) $(($(scale 56) - y))"
-}
-
-# expect_offset WHAT X Y: waits until the controls are scrolled by X Y.
-expect_offset()
-{
-    wait_until 10 offset_is "$2" "$3" || fail "$1: scrolled by '$(offset)', expected '$2 $3'"
-}
-offset_is()
-{
-    main_state && [ "$(offset)" = "$1 $2" ]
-}
