@@ -213,21 +213,28 @@ box_shows()
 # BOX is then what the probe reads of it.
 box_opens()
 {
-    local text=$1 box
+    local text=$1 box units
     wait_until 20 box_or_end ||
         fail "no error box with the caption '$BOX_TITLE' for '${text:0:80}': $(probe box "$BOX_TITLE" 2>&1)"
     kill -0 "$APP_PID" 2>/dev/null || fail "the program ended instead of showing the box: $(cat "$WORK/app.log")"
+    # Shown, so laid out: the probe finds the box while it is being made.
+    wait_until 20 box_x_window || fail "no X window titled '$BOX_TITLE'"
+    wait_until 20 has_focus "$box" || fail "the error box did not get the keyboard focus"
     # Once drawn, the picture is one of the system's, and the error one.
     wait_until 20 box_icon_drawn || fail "the box shows neither the error nor the warning icon: $(box_lines)"
-    expect "box text" "$(box_line text)" "$(units "$text")"
+    units=$(units "$text")
+    box_text_is "$units" || fail "box text: got '$(box_line text | cut -c1-200)', expected '${units:0:200}'"
     expect "main window while the box is shown" "$(box_line owner)" disabled
     expect "buttons" "$(grep '^button ' <<<"$BOX")" 'button "OK"'
     expect "icon" "$(box_line icon)" error
     within "the box" "$(box_line outer)" "$(box_line work)"
     within "OK" "$(box_line buttonplace)" "$(box_line outer)"
-    box=$(xdotool search --name "^${BOX_TITLE}\$" | head -n 1)
-    [ -n "$box" ] || fail "no X window titled '$BOX_TITLE'"
-    wait_until 20 has_focus "$box" || fail "the error box did not get the keyboard focus"
+}
+
+# box_x_window: succeeds once the box has an X window, its id in box.
+box_x_window()
+{
+    box=$(xdotool search --name "^${BOX_TITLE}\$" | head -n 1) && [ -n "$box" ]
 }
 
 # box_dismiss KEY: the key, after which the box must go and the main window
@@ -275,6 +282,11 @@ box_state()
 box_or_end()
 {
     box_state || ! kill -0 "$APP_PID" 2>/dev/null
+}
+
+box_text_is()
+{
+    box_state && [ "$(box_line text)" = "$1" ]
 }
 
 box_icon_drawn()
