@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2027 Die Zelvano-Entwickler <zelvano@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A plain window of its own that shows the error box over itself, for the box's tests under Wine: each click
-// in it shows the message the file holds at that moment (UTF-8) under the caption given, as the program shows
-// what a handler threw. Alt+F4 ends it with exit code 0; a file it cannot read, with 2.
+// A plain window of its own that shows the error box over itself, for the box's tests under Wine: whenever
+// the file named appears, it reads the message in it (UTF-8), removes it and shows the message under the
+// caption given, as the program shows what a handler threw. It takes no input for that, so that the box's
+// tests depend on no click reaching it. Alt+F4 ends it with exit code 0; arguments it cannot use, with 2.
 // Usage: error_box_owner CAPTION MESSAGE-FILE
 #include <string>
 #include <windows.h>
@@ -35,6 +36,9 @@ bool Read(const std::wstring& path, std::string& bytes)
     return true;
 }
 
+// How often the owner looks for the file, in milliseconds.
+constexpr UINT kPollInterval = 50;
+
 LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_NCCREATE) {
@@ -44,13 +48,19 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     }
     const auto* box = reinterpret_cast<const Box*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     switch (message) {
-    case WM_LBUTTONUP: {
+    case WM_CREATE:
+        SetTimer(window, 1, kPollInterval, nullptr);
+        return 0;
+    case WM_TIMER: {
         std::string text;
         if (!Read(box->file, text)) {
-            PostQuitMessage(2);
             return 0;
         }
+        DeleteFileW(box->file.c_str());
+        // The box's own loop would deliver the timer to the owner too.
+        KillTimer(window, 1);
         zelvano::ShowErrorBox(window, text, box->caption);
+        SetTimer(window, 1, kPollInterval, nullptr);
         return 0;
     }
     case WM_DESTROY:
@@ -65,8 +75,7 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 
 int wmain(int argc, wchar_t** argv)
 {
-    std::string ignored;
-    if (argc != 3 || !Read(argv[2], ignored)) {
+    if (argc != 3) {
         return 2;
     }
     Box box{zelvano::ToUtf8(argv[1]), argv[2]};

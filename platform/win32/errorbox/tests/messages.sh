@@ -26,7 +26,6 @@ FORM_CLASS=Zelvano.BoxOwner CAPTION=Besitzer BOX_TITLE="Prüfung"
 start_wine "$size"
 set_dpi "$dpi"
 file="$WORK/message"
-: >"$file"
 start_app wine "$program" "$BOX_TITLE" "Z:${file//\//\\}"
 wait_for_main
 
@@ -58,16 +57,17 @@ text_focused()
     box_state && [ "$(box_line textfocus)" = "$1" ]
 }
 
-# message COUNT TEXT KEY: shows the message that quotes TEXT COUNT times
-# over, as a conversion's is, by a click on the owner; checks the box, and
-# dismisses it with KEY.
+# message COUNT TEXT KEY: has the owner show the message that quotes TEXT
+# COUNT times over, as a conversion's is; checks the box, and dismisses it
+# with KEY.
 message()
 {
     local count=$1 text=$2 key=$3 message
     text=$(repeat "$count" "$text")
     message="'$text' ist kein gültiger Integerwert."
-    printf '%s' "$message" >"$file"
-    xdotool mousemove --window "$MAIN" 150 100 click 1
+    # Whole or not at all: the owner shows the file once it is there.
+    printf '%s' "$message" >"$file.new"
+    mv "$file.new" "$file"
     box_opens "$message"
     echo "$count × '$2': box $(box_line outer), text $(box_line textplace), scrolls: $(box_line textscrolls)"
 
