@@ -60,7 +60,7 @@ probe copy 31 D800 32 D83D DE00 || fail "the probe could not copy"
 xdotool key ctrl+v Tab Tab Tab Return
 wait_until 20 box_state || fail "no box for the pasted text"
 expect "box text" "$(sed -n 's/^text //p' <<<"$BOX")" "0027 0031 D800 0032 D83D DE00 $(units "' ist kein gültiger Integerwert.")"
-xdotool key Return
+box_dismiss Return
 wait_state 20 '^control Button .* focus'
 xdotool key Right
 probe copy 31 32 D A 33 34 || fail "the probe could not copy"

@@ -100,6 +100,12 @@ field_text()
     control "$1" | sed 's/^control [A-Za-z]* "\(.*\)" [-0-9]* [-0-9]* [-0-9]* [-0-9]*.*$/\1/'
 }
 
+# field_is INDEX TEXT: succeeds once that field holds TEXT.
+field_is()
+{
+    main_state && [ "$(field_text "$1")" = "$2" ]
+}
+
 # bounds INDEX: left top width height of that control in the client area.
 bounds()
 {
@@ -129,20 +135,31 @@ start_exe()
     wait_for_main
 }
 
-# wait_for_main: waits until the main window is shown and has the focus.
+# wait_for_main: waits until the main window is shown and active, with a
+# control focused where it has controls, and its X window has the keyboard
+# focus.
 wait_for_main()
 {
-    wait_until 30 main_has_focus || fail "no active main window: $STATE; $(cat "$WORK/app.log")"
+    wait_until 30 main_active || fail "no active main window: $STATE; $(cat "$WORK/app.log")"
+    if grep -q '^control ' <<<"$STATE"; then
+        wait_until 10 main_has_focus || fail "the active main window focuses no control: $STATE"
+    fi
     MAIN=$(xdotool search --name "^${CAPTION}\$" | head -n 1)
     [ -n "$MAIN" ] || fail "no X window for the main window"
     wait_until 20 has_focus "$MAIN" || fail "the main window's X window did not get the keyboard focus"
+}
+
+# main_active: succeeds once the main window is the active one.
+main_active()
+{
+    main_state && [ "$(line active)" = main ]
 }
 
 # main_has_focus: succeeds once the main window is active with a control
 # focused.
 main_has_focus()
 {
-    main_state && [ "$(line active)" = main ] && grep -q ' focus' <<<"$STATE"
+    main_active && grep -q ' focus' <<<"$STATE"
 }
 
 # focused: prints the focused control's line.
@@ -196,26 +213,38 @@ box_shows()
 # BOX is then what the probe reads of it.
 box_opens()
 {
-    local text=$1 box
-    wait_until 20 box_state || fail "no error box with the caption '$BOX_TITLE': $(probe box "$BOX_TITLE" 2>&1)"
+    local text=$1 box units
+    wait_until 20 box_or_end ||
+        fail "no error box with the caption '$BOX_TITLE' for '${text:0:80}': $(probe box "$BOX_TITLE" 2>&1)"
+    kill -0 "$APP_PID" 2>/dev/null || fail "the program ended instead of showing the box: $(cat "$WORK/app.log")"
+    # Shown, so laid out: the probe finds the box while it is being made.
+    wait_until 20 box_x_window || fail "no X window titled '$BOX_TITLE'"
+    wait_until 20 has_focus "$box" || fail "the error box did not get the keyboard focus"
     # Once drawn, the picture is one of the system's, and the error one.
     wait_until 20 box_icon_drawn || fail "the box shows neither the error nor the warning icon: $(box_lines)"
-    expect "box text" "$(box_line text)" "$(units "$text")"
+    units=$(units "$text")
+    box_text_is "$units" || fail "box text: got '$(box_line text | cut -c1-200)', expected '${units:0:200}'"
     expect "main window while the box is shown" "$(box_line owner)" disabled
     expect "buttons" "$(grep '^button ' <<<"$BOX")" 'button "OK"'
     expect "icon" "$(box_line icon)" error
     within "the box" "$(box_line outer)" "$(box_line work)"
     within "OK" "$(box_line buttonplace)" "$(box_line outer)"
-    box=$(xdotool search --name "^${BOX_TITLE}\$" | head -n 1)
-    [ -n "$box" ] || fail "no X window titled '$BOX_TITLE'"
-    wait_until 20 has_focus "$box" || fail "the error box did not get the keyboard focus"
 }
 
-# box_dismiss KEY: the key, after which the box must go.
+# box_x_window: succeeds once the box has an X window, its id in box.
+box_x_window()
+{
+    box=$(xdotool search --name "^${BOX_TITLE}\$" | head -n 1) && [ -n "$box" ]
+}
+
+# box_dismiss KEY: the key, after which the box must go and the main window
+# have the keyboard focus again: until the X server sends it the keys, the
+# next key may reach nobody.
 box_dismiss()
 {
     xdotool key "$1"
     wait_until 20 no_box || fail "the box stayed open after $1"
+    wait_until 20 has_focus "$MAIN" || fail "the main window's X window did not get the keyboard focus back after $1"
 }
 
 # box_line KEY: the line of BOX that begins with KEY, without it.
@@ -247,6 +276,17 @@ within()
 box_state()
 {
     BOX=$(probe box "$BOX_TITLE") && [ -n "$BOX" ]
+}
+
+# box_or_end: succeeds once the box is shown or the program has ended.
+box_or_end()
+{
+    box_state || ! kill -0 "$APP_PID" 2>/dev/null
+}
+
+box_text_is()
+{
+    box_state && [ "$(box_line text)" = "$1" ]
 }
 
 box_icon_drawn()
@@ -295,23 +335,4 @@ click_at()
 drag()
 {
     xdotool mousemove --window "$MAIN" "$1" "$2" mousedown 1 mousemove --window "$MAIN" "$3" "$4" mouseup 1
-}
-
-# offset: how far the controls are scrolled, "X Y": Edit1's scaled design
-# place less its place now.
-offset()
-{
-    local x y
-    read -r x y _ <<<"$(bounds "$EDIT1")"
-    echo "$(($(scale 16) - x)) $(($(scale 56) - y))"
-}
-
-# expect_offset WHAT X Y: waits until the controls are scrolled by X Y.
-expect_offset()
-{
-    wait_until 10 offset_is "$2" "$3" || fail "$1: scrolled by '$(offset)', expected '$2 $3'"
-}
-offset_is()
-{
-    main_state && [ "$(offset)" = "$1 $2" ]
 }

@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 #include <ostream>
+#include <string>
 #include <windows.h>
 
 #include "platform/common/tests/TitleCases.h"
 #include "platform/win32/startup/ApplicationTitle.h"
 #include "platform/win32/startup/ShowRequest.h"
+#include "platform/win32/startup/tests/StartupProbe.h"
 #include "platform/win32/text/Utf16.h"
 
 namespace zelvano {
@@ -79,6 +81,46 @@ TEST(ShowRequestTest, OnlyMaximizedAndMinimizedWithoutActivationAreKept)
         startup.dwFlags = c.flags;
         startup.wShowWindow = c.command;
         EXPECT_EQ(StartupShowRequest(startup), c.request) << "flags " << c.flags << ", command " << c.command;
+    }
+}
+
+// As Windows gives it to a program at its start: the start-up probe beside this test, started by
+// CreateProcessW with each show command as a shortcut or "start" starts a program, ends with the request it
+// read.
+TEST(ShowRequestTest, AStartedProgramReadsTheRequestItWasStartedWith)
+{
+    std::wstring probe(MAX_PATH, L'\0');
+    probe.resize(GetModuleFileNameW(nullptr, probe.data(), static_cast<DWORD>(probe.size())));
+    probe = probe.substr(0, probe.find_last_of(L"\\/") + 1) + L"startup_probe.exe";
+    struct Case {
+        DWORD flags;
+        WORD command;
+        ShowRequest request;
+    };
+    const Case cases[] = {
+        {STARTF_USESHOWWINDOW, SW_SHOWMAXIMIZED, ShowRequest::Maximized},
+        {STARTF_USESHOWWINDOW, SW_SHOWMINNOACTIVE, ShowRequest::MinimizedWithoutActivation},
+        {STARTF_USESHOWWINDOW, SW_SHOWMINIMIZED, ShowRequest::Normal},
+        {STARTF_USESHOWWINDOW, SW_SHOWNORMAL, ShowRequest::Normal},
+        {0, SW_SHOWMAXIMIZED, ShowRequest::Normal},
+    };
+    for (const Case& c : cases) {
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        startup.dwFlags = c.flags;
+        startup.wShowWindow = c.command;
+        PROCESS_INFORMATION process{};
+        ASSERT_TRUE(CreateProcessW(probe.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                                   &startup, &process))
+            << "CreateProcessW: " << GetLastError() << ", " << ToUtf8(probe);
+        const DWORD waited = WaitForSingleObject(process.hProcess, 30000);
+        DWORD code = 0;
+        GetExitCodeProcess(process.hProcess, &code);
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+        ASSERT_EQ(waited, WAIT_OBJECT_0) << "the probe did not end";
+        EXPECT_EQ(code, static_cast<DWORD>(kShowRequestExitCode + static_cast<int>(c.request)))
+            << "flags " << c.flags << ", command " << c.command;
     }
 }
 

@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2027 Die Zelvano-Entwickler <zelvano@example.org>
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The scroll bars of zelvano.exe under Wine at a screen resolution, used with
-# the mouse in a window made smaller than its controls: an arrow scrolls by a
+# The scroll bars of the layer's form under Wine at a screen resolution,
+# used with the mouse in a window made smaller than its controls: an arrow scrolls by a
 # line of the form's text (a label's height), a click beside the thumb by the
 # client area, the thumb dragged to an end brings that end of the controls
 # into view, a notch of the wheel scrolls by three lines (the horizontal
 # wheel by three characters, a line wide each); nothing scrolls past the
 # controls' extent, and nothing is left unpainted after scrolling.
-# Usage: scroll_bars.sh PROGRAM PROBE DPI
-source "$(dirname "$0")/lib.sh"
+# Usage: scroll_bars.sh PROGRAM PROBE DPI (PROGRAM: control_form)
+source "$(dirname "$0")/form.sh"
 PROBE=$2 dpi=$3
 start_wine
 set_dpi "$dpi"
@@ -25,7 +25,7 @@ wait_state 20 '^scrollbars horizontal vertical$'
 bar_geometry
 # How far the controls can scroll: the scaled right edge of Edit3 and bottom
 # of Button1 past the client area.
-range_x=$(($(scale 510) - CLIENT_W)) range_y=$(($(scale 130) - CLIENT_H))
+range_x=$(($(scale "${EXTENT[0]}") - CLIENT_W)) range_y=$(($(scale "${EXTENT[1]}") - CLIENT_H))
 if [ "$range_x" -le $((CLIENT_W + line)) ] || [ "$range_y" -le "$line" ]; then
     fail "the window leaves too little to scroll: $range_x, $range_y for a line of $line: $STATE"
 fi
@@ -98,7 +98,7 @@ expect_offset "the left arrow" "$CLIENT_W" "$top"
 expect "what scrolling left unpainted" "$(probe unpainted "$FORM_CLASS")" "unpainted 0"
 # The controls moved together, each keeping its size.
 expect "Edit3 scrolled" "$(bounds "$EDIT3")" "$(
-    read -r left top_edge w h <<<"$(scaled 293 56 217 21)"
+    read -r left top_edge w h <<<"$(scaled "${EDIT3_RECT[@]}")"
     echo "$((left - CLIENT_W)) $((top_edge - top)) $w $h"
 )"
 

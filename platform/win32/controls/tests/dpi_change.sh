@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2027 Die Zelvano-Entwickler <zelvano@example.org>
 # SPDX-License-Identifier: GPL-3.0-or-later
-# zelvano.exe under Wine told, as Windows tells a window whose screen changes
-# its resolution or which moves to a screen of another, that it is now 144
-# dpi. Asked for its size there (WM_GETDPISCALEDSIZE), it asks for its client
+# The layer's form under Wine told, as Windows tells a window whose screen
+# changes its resolution or which moves to a screen of another, that it is
+# now 144 dpi. Asked for its size there (WM_GETDPISCALEDSIZE), it asks for its client
 # area grown as its controls grow with the frame of the new resolution; given
 # that rectangle (WM_DPICHANGED), it makes its font for the new resolution
 # (each label sized to its caption in it) and shows every control at its
@@ -12,8 +12,8 @@
 # it asked for, it takes it, with a scroll bar that scrolls as far as the
 # controls' new extent, and which the wheel turns where it is the only one.
 # Wine sends neither message itself: the probe sends them as Windows does.
-# Usage: dpi_change.sh PROGRAM PROBE
-source "$(dirname "$0")/lib.sh"
+# Usage: dpi_change.sh PROGRAM PROBE (PROGRAM: control_form)
+source "$(dirname "$0")/form.sh"
 PROBE=$2
 start_wine
 start_exe "$1"
@@ -29,14 +29,6 @@ labels_fit()
         read -r _ _ _ _ _ width height _ extent_width extent_height <<<"$(control "$i")"
         [ "$width $height" = "$extent_width $extent_height" ] || return 1
     done
-}
-# expect_layout WHAT: the fields and the button at their scaled places.
-expect_layout()
-{
-    expect "$1: Edit1" "$(bounds "$EDIT1")" "$(scaled 16 56 121 21)"
-    expect "$1: Edit2" "$(bounds "$EDIT2")" "$(scaled 144 56 142 21)"
-    expect "$1: Edit3" "$(bounds "$EDIT3")" "$(scaled 293 56 217 21)"
-    expect "$1: Button1" "$(bounds "$BUTTON1")" "$(scaled 20 105 141 25)"
 }
 # dpi_changed DPI LEFT TOP [WIDTH HEIGHT]: the probe's messages; the
 # rectangle suggested goes to SUGGESTED.
@@ -55,15 +47,16 @@ read -r _ _ _ _ _ _ SCALE_TO _ <<<"$(control "$LABEL1")"
 [ "$SCALE_TO" -gt "$SCALE_FROM" ] || fail "the font did not grow: $SCALE_TO pixels high, $SCALE_FROM before"
 read -r _ l96 t96 r96 b96 <<<"$(probe frame "$FORM_CLASS" 96)"
 read -r _ l t r b <<<"$(probe frame "$FORM_CLASS" 144)"
+read -r form_left form_top form_w form_h <<<"${FORM_RECT[*]}"
 expect "the rectangle asked for at 144 dpi" "$SUGGESTED" \
-    "100 100 $(($(scale $((601 - l96 - r96))) + l + r)) $(($(scale $((230 - t96 - b96))) + t + b))"
+    "100 100 $(($(scale $((form_w - l96 - r96))) + l + r)) $(($(scale $((form_h - t96 - b96))) + t + b))"
 wait_state 20 "^outer $SUGGESTED\$"
 wait_state 10 '^scrollbars$'
 expect_layout "at 144 dpi"
 
-dpi_changed 96 369 269
-expect "the rectangle asked for at 96 dpi again" "$SUGGESTED" "369 269 601 230"
-wait_state 20 '^outer 369 269 601 230$'
+dpi_changed 96 "$form_left" "$form_top"
+expect "the rectangle asked for at 96 dpi again" "$SUGGESTED" "${FORM_RECT[*]}"
+wait_state 20 "^outer ${FORM_RECT[*]}\$"
 EXTENT_DPI=96 SCALE_TO=$SCALE_FROM
 wait_until 10 labels_fit || fail "the labels do not fit their captions at 96 dpi: $STATE"
 wait_state 10 '^scrollbars$'
@@ -78,10 +71,10 @@ read -r _ _ _ _ _ _ SCALE_TO _ <<<"$(control "$LABEL1")"
 expect_layout "in a smaller rectangle at 144 dpi"
 wait_state 10 '^scrollbars horizontal$'
 bar_geometry
-if [ "$(scale 130)" -gt "$CLIENT_H" ] || [ "$(scale 510)" -le "$CLIENT_W" ]; then
+if [ "$(scale "${EXTENT[1]}")" -gt "$CLIENT_H" ] || [ "$(scale "${EXTENT[0]}")" -le "$CLIENT_W" ]; then
     fail "the face's size makes the rectangle tell nothing: $STATE"
 fi
-range_x=$(($(scale 510) - CLIENT_W))
+range_x=$(($(scale "${EXTENT[0]}") - CLIENT_W))
 # shellcheck disable=SC2046 # the points' coordinates
 drag $(on_horizontal_bar $((H_BAR + 3))) $(on_horizontal_bar $((CLIENT_W - 2)))
 expect_offset "the thumb dragged to the end" "$range_x" 0

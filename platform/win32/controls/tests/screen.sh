@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2027 Die Zelvano-Entwickler <zelvano@example.org>
 # SPDX-License-Identifier: GPL-3.0-or-later
-# zelvano.exe under Wine at a screen resolution (dots per inch) on a screen
-# of a size. The font follows the resolution, the controls the font's height
+# The layer's form under Wine at a screen resolution (dots per inch) on a
+# screen of a size. The font follows the resolution, the controls the font's height
 # and the client area the controls, so that the whole window shows when it
 # opens: at its designed place where it fits, else moved just far enough to
 # lie on the screen, and never larger than the screen, where scroll bars take
 # over. Then, made small by the user, scroll bars appear, the controls keep
 # their places and sizes, and the field entered by Tab comes into view.
-# Usage: screen.sh PROGRAM PROBE DPI WIDTHxHEIGHT
-source "$(dirname "$0")/lib.sh"
+# Usage: screen.sh PROGRAM PROBE DPI WIDTHxHEIGHT (PROGRAM: control_form)
+source "$(dirname "$0")/form.sh"
 PROBE=$2 dpi=$3 size=$4
 screen_w=${size%x*} screen_h=${size#*x}
 # First without a window manager: as on Windows, the window opens where the
@@ -28,14 +28,15 @@ if [ "$dpi" -gt 96 ] && [ "$height" -le "$designed" ]; then
 fi
 SCALE_TO=$height SCALE_FROM=$designed
 
-# The designed window is 601x230 with the frame at 96 dpi; its client area
-# grows by the scale, and the frame is the resolution's.
+# The designed window's size has the frame at 96 dpi; its client area grows
+# by the scale, and the frame is the resolution's.
 read -r _ l96 t96 r96 b96 <<<"$(probe frame "$FORM_CLASS" 96)"
 read -r _ l t r b <<<"$(probe frame "$FORM_CLASS" "$dpi")"
-want_w=$(($(scale $((601 - l96 - r96))) + l + r)) want_h=$(($(scale $((230 - t96 - b96))) + t + b))
+read -r form_left form_top form_w form_h <<<"${FORM_RECT[*]}"
+want_w=$(($(scale $((form_w - l96 - r96))) + l + r)) want_h=$(($(scale $((form_h - t96 - b96))) + t + b))
 width=$((want_w < screen_w ? want_w : screen_w)) height=$((want_h < screen_h ? want_h : screen_h))
-left=$((369 + width > screen_w ? screen_w - width : 369))
-top=$((269 + height > screen_h ? screen_h - height : 269))
+left=$((form_left + width > screen_w ? screen_w - width : form_left))
+top=$((form_top + height > screen_h ? screen_h - height : form_top))
 expect "outer rectangle on a $size screen" "$(line outer)" "$left $top $width $height"
 
 # Every control at its scaled place, whole in the client area; where the
@@ -53,18 +54,18 @@ as_designed()
 {
     main_state || return 1
     read -r x y _ <<<"$(bounds "$EDIT1")"
-    read -r sx sy _ <<<"$(scaled 16 56 121 21)"
+    read -r sx sy _ <<<"$(scaled "${EDIT1_RECT[@]}")"
     [ "$x" -le "$sx" ] && [ "$y" -le "$sy" ] &&
-        [ "$(bounds "$EDIT2")" = "$(shifted 144 56 142 21)" ] &&
-        [ "$(bounds "$EDIT3")" = "$(shifted 293 56 217 21)" ] &&
-        [ "$(bounds "$BUTTON1")" = "$(shifted 20 105 141 25)" ] &&
-        [ "$(bounds "$EDIT1")" = "$(shifted 16 56 121 21)" ]
+        [ "$(bounds "$EDIT2")" = "$(shifted "${EDIT2_RECT[@]}")" ] &&
+        [ "$(bounds "$EDIT3")" = "$(shifted "${EDIT3_RECT[@]}")" ] &&
+        [ "$(bounds "$BUTTON1")" = "$(shifted "${BUTTON1_RECT[@]}")" ] &&
+        [ "$(bounds "$EDIT1")" = "$(shifted "${EDIT1_RECT[@]}")" ]
 }
 if ! wait_until 10 as_designed; then
-    expect "Edit1 scaled (or scrolled)" "$(bounds "$EDIT1")" "$(scaled 16 56 121 21)"
-    expect "Edit2 scaled" "$(bounds "$EDIT2")" "$(shifted 144 56 142 21)"
-    expect "Edit3 scaled" "$(bounds "$EDIT3")" "$(shifted 293 56 217 21)"
-    expect "Button1 scaled" "$(bounds "$BUTTON1")" "$(shifted 20 105 141 25)"
+    expect "Edit1 scaled (or scrolled)" "$(bounds "$EDIT1")" "$(scaled "${EDIT1_RECT[@]}")"
+    expect "Edit2 scaled" "$(bounds "$EDIT2")" "$(shifted "${EDIT2_RECT[@]}")"
+    expect "Edit3 scaled" "$(bounds "$EDIT3")" "$(shifted "${EDIT3_RECT[@]}")"
+    expect "Button1 scaled" "$(bounds "$BUTTON1")" "$(shifted "${BUTTON1_RECT[@]}")"
 fi
 read -r client_w client_h _ <<<"$(line client)"
 shown=yes
@@ -75,8 +76,8 @@ for i in "$LABEL1" "$EDIT1" "$LABEL2" "$EDIT2" "$LABEL3" "$EDIT3" "$BUTTON1"; do
     fi
 done
 bars=""
-[ "$client_w" -lt "$(scale 510)" ] && bars+=" horizontal"
-[ "$client_h" -lt "$(scale 130)" ] && bars+=" vertical"
+[ "$client_w" -lt "$(scale "${EXTENT[0]}")" ] && bars+=" horizontal"
+[ "$client_h" -lt "$(scale "${EXTENT[1]}")" ] && bars+=" vertical"
 expect "scroll bars of the scaled window" "$(line scrollbars)" "${bars# }"
 if [ "$want_w" -le "$screen_w" ] && [ "$want_h" -le "$screen_h" ]; then
     expect "every control shown whole" "$shown" yes
@@ -110,7 +111,7 @@ in_view()
 }
 edit3_in_view()
 {
-    main_state && grep -q '^control Edit "Edit3" .* focus' <<<"$STATE" || return 1
+    main_state && control "$EDIT3" | grep -q ' focus' || return 1
     read -r x y w h <<<"$(bounds "$EDIT3")"
     read -r client_w client_h _ <<<"$(line client)"
     in_view "$x" "$w" "$client_w" && in_view "$y" "$h" "$client_h"
@@ -123,7 +124,7 @@ xdotool windowsize "$MAIN" "$width" "$height"
 wait_state 20 "^outer $left $top $width $height\$"
 if [ -z "$bars" ]; then
     wait_state 20 '^scrollbars$'
-    wait_state 10 "^control Edit \"Edit3\" $(scaled 293 56 217 21) "
+    wait_state 10 "^control Edit \"[^\"]*\" $(scaled "${EDIT3_RECT[@]}") "
 fi
 
 close_with_alt_f4 "$MAIN"

@@ -1,24 +1,33 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2027 Die Zelvano-Entwickler <zelvano@example.org>
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The error box of zelvano.exe under Wine for the longest messages the
-# program can raise (a field's whole bound of digits without a blank, of
-# digits and blanks, of wide characters; and 1,000 digits), at a screen
-# resolution on a screen of a size: the box lies on the screen with OK in it,
-# with the caption, the error icon and one OK button; where the screen is too
-# low for the text, it scrolls, by the keys once focused and by the wheel, to
-# its end, leaving nothing unpainted; a screen reader gets the whole message
-# as the box's text; Ctrl+C copies it whole; told of a resolution twice as
-# high, it lays itself out again; Enter, Escape, Space and Alt+F4 each
-# dismiss the box, and the focus goes back to the button.
-# Usage: long_message.sh PROGRAM PROBE DPI WIDTHxHEIGHT
-source "$(dirname "$0")/lib.sh"
-PROBE=$2 dpi=$3 size=$4
+# The error box under Wine, shown by a plain window of the room's own for
+# each message, from a short one to the longest the program can raise (a
+# field's whole bound of digits without a blank, of digits and blanks, of
+# wide characters; and 1,000 digits), at a screen resolution on a screen of a
+# size: the box lies on the screen with OK in it, with the caption, the error
+# icon and one OK button, and has the keyboard focus while its owner is
+# disabled; where the screen is too low for the text, it scrolls, by the keys
+# once focused and by the wheel, to its end, leaving nothing unpainted; a
+# screen reader gets the whole message as the box's text; Ctrl+C copies it
+# whole; told of a resolution twice as high, it lays itself out again; Enter,
+# Escape, Space and Alt+F4 each dismiss the box, and its owner is active and
+# enabled again after it.
+# Usage: messages.sh PROGRAM PROBE DPI WIDTHxHEIGHT MESSAGE...
+# (PROGRAM: error_box_owner; each MESSAGE one of short, digits, blanks, wide,
+# thousand, shown in that order)
+source "$(dirname "$0")/../../../../tests/windows/lib.sh"
+program=$1 PROBE=$2 dpi=$3 size=$4
+shift 4
+[ $# -gt 0 ] || fail "no message named"
+# A field's bound on Windows (Wine's is lower).
+bound=32767
+FORM_CLASS=Zelvano.BoxOwner CAPTION=Besitzer BOX_TITLE="Prüfung"
 start_wine "$size"
 set_dpi "$dpi"
-start_exe "$1"
-BOX_TITLE=zelvano
-bound=$(limit "$EDIT1")
+file="$WORK/message"
+start_app wine "$program" "$BOX_TITLE" "Z:${file//\//\\}"
+wait_for_main
 
 # repeat COUNT TEXT: TEXT COUNT times over.
 repeat()
@@ -28,12 +37,6 @@ repeat()
         out+=$2
     done
     printf '%s' "$out"
-}
-
-# field_is INDEX TEXT: succeeds once that field holds TEXT.
-field_is()
-{
-    main_state && [ "$(field_text "$1")" = "$2" ]
 }
 
 # shown: what the box's text shows, as a hash, into SHOWN.
@@ -54,24 +57,17 @@ text_focused()
     box_state && [ "$(box_line textfocus)" = "$1" ]
 }
 
-# message COUNT TEXT KEY...: pastes TEXT COUNT times over into Edit1 (its
-# units given as the probe takes them), converts by Enter on the button,
-# checks the box, and dismisses it with KEY. Starts and ends with the focus
-# on the button.
+# message COUNT TEXT KEY: has the owner show the message that quotes TEXT
+# COUNT times over, as a conversion's is; checks the box, and dismisses it
+# with KEY.
 message()
 {
-    local count=$1 text=$2 key=$3 units message
-    read -ra units <<<"$(units "$text")"
-    probe fill "$count" "${units[@]}" || fail "the probe could not copy"
-    xdotool key shift+Tab shift+Tab shift+Tab
-    wait_state 10 '^control Edit .* focus selection 0 '
-    xdotool key ctrl+v
+    local count=$1 text=$2 key=$3 message
     text=$(repeat "$count" "$text")
-    wait_until 20 field_is "$EDIT1" "$text" || fail "Edit1 did not take the paste of $count × '$2'"
-    xdotool key Tab Tab Tab
-    wait_state 10 '^control Button .* focus'
-    xdotool key Return
     message="'$text' ist kein gültiger Integerwert."
+    # Whole or not at all: the owner shows the file once it is there.
+    printf '%s' "$message" >"$file.new"
+    mv "$file.new" "$file"
     box_opens "$message"
     echo "$count × '$2': box $(box_line outer), text $(box_line textplace), scrolls: $(box_line textscrolls)"
 
@@ -125,16 +121,20 @@ message()
         expect "box text at $((2 * dpi)) dpi" "$(box_line text)" "$(units "$message")"
     fi
     box_dismiss "$key"
-    wait_state 10 '^control Button .* focus'
+    wait_state 10 '^active main$'
+    wait_state 10 '^state normal visible enabled$'
 }
 
-# Each message from the button, where the focus goes back after its box.
-xdotool key Tab Tab Tab
-wait_state 10 '^control Button .* focus'
-message "$bound" 1 Return
-message $((bound / 2)) "1 " Escape
-message "$bound" 中 space
-CHANGE_DPI=yes message 1000 1 alt+F4
+for name in "$@"; do
+    case $name in
+    short) message 1 abc Return ;;
+    digits) message "$bound" 1 Return ;;
+    blanks) message $((bound / 2)) "1 " Escape ;;
+    wide) message "$bound" 中 space ;;
+    thousand) CHANGE_DPI=yes message 1000 1 alt+F4 ;;
+    *) fail "no message named $name" ;;
+    esac
+done
 
 close_with_alt_f4 "$MAIN"
 expect_exit_code "$APP_PID" 0
