@@ -20,24 +20,12 @@
 #include <tlhelp32.h>
 
 #include "platform/win32/text/Utf16.h"
+#include "tests/windows/WindowText.h"
 
 namespace {
 
-std::wstring WindowText(HWND window)
-{
-    const auto length = SendMessageW(window, WM_GETTEXTLENGTH, 0, 0);
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    const auto copied = SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
-    text.resize(static_cast<std::size_t>(copied));
-    return text;
-}
-
-std::wstring ClassName(HWND window)
-{
-    wchar_t name[256] = {};
-    GetClassNameW(window, name, 256);
-    return name;
-}
+using zelvano::ClassName;
+using zelvano::WindowText;
 
 // Prints the window's text on one line: line breaks as "\n".
 std::string Quoted(const std::wstring& text)
