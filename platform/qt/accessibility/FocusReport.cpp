@@ -10,31 +10,11 @@
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 
+#include "platform/qt/accessibility/ObjectReference.h"
+
 namespace zelvano {
 
 namespace {
-
-// An object as AT-SPI names it: the application's name on the bus and the object's path.
-struct ObjectReference {
-    QString service;
-    QDBusObjectPath path;
-};
-
-QDBusArgument& operator<<(QDBusArgument& argument, const ObjectReference& reference)
-{
-    argument.beginStructure();
-    argument << reference.service << reference.path;
-    argument.endStructure();
-    return argument;
-}
-
-const QDBusArgument& operator>>(const QDBusArgument& argument, ObjectReference& reference)
-{
-    argument.beginStructure();
-    argument >> reference.service >> reference.path;
-    argument.endStructure();
-    return argument;
-}
 
 // Qt's bridge (6.4) keeps its AT-SPI objects on this connection, at these paths (its QSPI_OBJECT_PATH_*).
 const QString kConnection = QStringLiteral("a11y");

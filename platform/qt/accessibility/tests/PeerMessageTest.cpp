@@ -18,35 +18,16 @@
 #include <QPoint>
 #include <QTest>
 
+#include "platform/qt/accessibility/ObjectReference.h"
+
 namespace zelvano {
 using namespace Qt::StringLiterals;
 
-// An AT-SPI object reference, (so), and a relation, (ua(so)), as Qt's bridge (6.4) answers with them.
-struct ObjectReference {
-    QString service;
-    QDBusObjectPath path;
-};
-
+// A relation, (ua(so)), as Qt's bridge (6.4) answers with them.
 struct Relation {
     uint type = 0;
     QList<ObjectReference> targets;
 };
-
-QDBusArgument& operator<<(QDBusArgument& argument, const ObjectReference& reference)
-{
-    argument.beginStructure();
-    argument << reference.service << reference.path;
-    argument.endStructure();
-    return argument;
-}
-
-const QDBusArgument& operator>>(const QDBusArgument& argument, ObjectReference& reference)
-{
-    argument.beginStructure();
-    argument >> reference.service >> reference.path;
-    argument.endStructure();
-    return argument;
-}
 
 QDBusArgument& operator<<(QDBusArgument& argument, const Relation& relation)
 {
@@ -66,7 +47,6 @@ const QDBusArgument& operator>>(const QDBusArgument& argument, Relation& relatio
 
 } // namespace zelvano
 
-Q_DECLARE_METATYPE(zelvano::ObjectReference)
 Q_DECLARE_METATYPE(zelvano::Relation)
 
 namespace zelvano {
