@@ -7,6 +7,20 @@
 
 namespace zelvano {
 
+namespace {
+
+// The text's scroll bar: its range, page, position and the thumb's place while it is dragged.
+SCROLLINFO VerticalScroll(HWND window)
+{
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_ALL;
+    GetScrollInfo(window, SB_VERT, &info);
+    return info;
+}
+
+} // namespace
+
 HWND MessageText::Create(HWND parent, int id, const std::wstring& text, HFONT font, RECT place, bool scrolls,
                          int height)
 {
@@ -135,10 +149,7 @@ int MessageText::LineHeight(HWND window) const
 
 void MessageText::ScrollTo(HWND window, int position) const
 {
-    SCROLLINFO info{};
-    info.cbSize = sizeof info;
-    info.fMask = SIF_ALL;
-    GetScrollInfo(window, SB_VERT, &info);
+    const SCROLLINFO info = VerticalScroll(window);
     position =
         std::clamp(position, info.nMin, std::max(info.nMin, info.nMax - static_cast<int>(info.nPage) + 1));
     if (position != info.nPos) {
@@ -152,10 +163,7 @@ void MessageText::Scroll(HWND window, UINT request) const
     if ((GetWindowLongW(window, GWL_STYLE) & WS_VSCROLL) == 0) {
         return;
     }
-    SCROLLINFO info{};
-    info.cbSize = sizeof info;
-    info.fMask = SIF_ALL;
-    GetScrollInfo(window, SB_VERT, &info);
+    const SCROLLINFO info = VerticalScroll(window);
     const int line = LineHeight(window);
     const int page = std::max(line, static_cast<int>(info.nPage) - line);
     switch (request) {
@@ -197,10 +205,7 @@ void MessageText::Wheel(HWND window, int delta)
     if (lines == 0) {
         return;
     }
-    SCROLLINFO info{};
-    info.cbSize = sizeof info;
-    info.fMask = SIF_ALL;
-    GetScrollInfo(window, SB_VERT, &info);
+    const SCROLLINFO info = VerticalScroll(window);
     const int line = LineHeight(window);
     const int step = lines == WHEEL_PAGESCROLL ? static_cast<int>(info.nPage) : line;
     const int perStep =
