@@ -38,6 +38,20 @@ void Click(const std::function<void()>& handler)
     button.click();
 }
 
+// Runs the application; returns true where it was still running after 10 s, and then ends it.
+bool RunHungFor10Seconds()
+{
+    bool hung = false;
+    QTimer watchdog;
+    watchdog.callOnTimeout([&] {
+        hung = true;
+        QCoreApplication::quit();
+    });
+    watchdog.start(10000);
+    Application->Run();
+    return hung;
+}
+
 // A form of no controls, as the window code derives its own.
 class EmptyForm : public zelvano::TForm {};
 
@@ -174,14 +188,7 @@ private slots:
 
     void runWithoutAFormReturnsAtOnce()
     {
-        bool hung = false;
-        QTimer watchdog;
-        watchdog.callOnTimeout([&] {
-            hung = true;
-            QCoreApplication::quit();
-        });
-        watchdog.start(10000);
-        Application->Run();
+        const bool hung = RunHungFor10Seconds();
         QVERIFY(!hung);
     }
 
@@ -198,14 +205,7 @@ private slots:
             shown = window.isVisible();
             window.close();
         });
-        bool hung = false;
-        QTimer watchdog;
-        watchdog.callOnTimeout([&] {
-            hung = true;
-            QCoreApplication::quit();
-        });
-        watchdog.start(10000);
-        Application->Run();
+        const bool hung = RunHungFor10Seconds();
         QVERIFY(shown);
         QVERIFY(!hung);
         QVERIFY(!window.isVisible());
