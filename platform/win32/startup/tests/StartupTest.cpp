@@ -22,6 +22,13 @@ void PrintTo(ShowRequest request, std::ostream* out)
 
 namespace {
 
+// A program started with these STARTUPINFO flags and show command, and the request it must read.
+struct ShowCase {
+    DWORD flags;
+    WORD command;
+    ShowRequest request;
+};
+
 TEST(ApplicationTitleTest, TheSharedCasesWithWindowsLowering)
 {
     for (const TitleCase& c : kTitleCases) {
@@ -55,12 +62,7 @@ TEST(ApplicationTitleTest, OnlyTheFileNameOfAPathCounts)
 
 TEST(ShowRequestTest, OnlyMaximizedAndMinimizedWithoutActivationAreKept)
 {
-    struct Case {
-        DWORD flags;
-        WORD command;
-        ShowRequest request;
-    };
-    const Case cases[] = {
+    const ShowCase cases[] = {
         {STARTF_USESHOWWINDOW, SW_SHOWMAXIMIZED, ShowRequest::Maximized},
         {STARTF_USESHOWWINDOW, SW_SHOWMINNOACTIVE, ShowRequest::MinimizedWithoutActivation},
         {STARTF_USESHOWWINDOW | STARTF_USESTDHANDLES, SW_SHOWMAXIMIZED, ShowRequest::Maximized},
@@ -75,7 +77,7 @@ TEST(ShowRequestTest, OnlyMaximizedAndMinimizedWithoutActivationAreKept)
         {0, SW_SHOWMAXIMIZED, ShowRequest::Normal},
         {STARTF_USESTDHANDLES, SW_SHOWMINNOACTIVE, ShowRequest::Normal},
     };
-    for (const Case& c : cases) {
+    for (const ShowCase& c : cases) {
         STARTUPINFOW startup{};
         startup.cb = sizeof startup;
         startup.dwFlags = c.flags;
@@ -92,19 +94,14 @@ TEST(ShowRequestTest, AStartedProgramReadsTheRequestItWasStartedWith)
     std::wstring probe(MAX_PATH, L'\0');
     probe.resize(GetModuleFileNameW(nullptr, probe.data(), static_cast<DWORD>(probe.size())));
     probe = probe.substr(0, probe.find_last_of(L"\\/") + 1) + L"startup_probe.exe";
-    struct Case {
-        DWORD flags;
-        WORD command;
-        ShowRequest request;
-    };
-    const Case cases[] = {
+    const ShowCase cases[] = {
         {STARTF_USESHOWWINDOW, SW_SHOWMAXIMIZED, ShowRequest::Maximized},
         {STARTF_USESHOWWINDOW, SW_SHOWMINNOACTIVE, ShowRequest::MinimizedWithoutActivation},
         {STARTF_USESHOWWINDOW, SW_SHOWMINIMIZED, ShowRequest::Normal},
         {STARTF_USESHOWWINDOW, SW_SHOWNORMAL, ShowRequest::Normal},
         {0, SW_SHOWMAXIMIZED, ShowRequest::Normal},
     };
-    for (const Case& c : cases) {
+    for (const ShowCase& c : cases) {
         STARTUPINFOW startup{};
         startup.cb = sizeof startup;
         startup.dwFlags = c.flags;
